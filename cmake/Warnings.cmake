@@ -1,0 +1,11 @@
+# Warnings for the project's own targets; CI turns them into errors through
+# CMAKE_COMPILE_WARNING_AS_ERROR in the presets.
+function(doorsketch_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /permissive-)
+  else()
+    target_compile_options(${target} PRIVATE
+      -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+      -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wformat=2)
+  endif()
+endfunction()

@@ -1,0 +1,54 @@
+#include "RasterSurface.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace door {
+
+TRasterSurface::TRasterSurface(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride)
+    : Pixels_(pixels), Width_(width), Height_(height), Stride_(stride) {
+  if (pixels == nullptr || width < 1 || height < 1 || stride < width) {
+    throw std::invalid_argument("TRasterSurface: no buffer of that size");
+  }
+  for (int y = 0; y < Height_; ++y) FillRow(y, 0, Width_, kWhite);
+}
+
+// Fills row y from x1 to x2 - 1, clipped to the buffer. 64-bit coordinates,
+// so that edges computed from any int corner cannot overflow.
+void TRasterSurface::FillRow(std::int64_t y, std::int64_t x1, std::int64_t x2,
+                             std::uint32_t colour) {
+  if (y < 0 || y >= Height_) return;
+  x1 = std::max<std::int64_t>(x1, 0);
+  x2 = std::min<std::int64_t>(x2, Width_);
+  if (x1 >= x2) return;
+  std::uint32_t* const row = Pixels_ + y * Stride_;
+  std::fill(row + x1, row + x2, colour);
+}
+
+void TRasterSurface::Rectangle(int X1, int Y1, int X2, int Y2) {
+  if (X2 < X1) std::swap(X1, X2);
+  if (Y2 < Y1) std::swap(Y1, Y2);
+  if (X1 == X2 || Y1 == Y2) return;
+
+  const std::int64_t left = X1;
+  const std::int64_t right = X2;  // exclusive
+  const std::int64_t top = Y1;
+  const std::int64_t last = std::int64_t{Y2} - 1;  // bottom row, inclusive
+
+  // Only rows that reach the buffer are visited, so a huge rectangle costs
+  // no more than the buffer.
+  const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
+  const std::int64_t lastRow = std::min<std::int64_t>(last, Height_ - 1);
+  for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+    if (y == top || y == last) {
+      FillRow(y, left, right, kBlack);
+      continue;
+    }
+    FillRow(y, left, left + 1, kBlack);
+    FillRow(y, left + 1, right - 1, kWhite);
+    FillRow(y, right - 1, right, kBlack);
+  }
+}
+
+}  // namespace door
