@@ -36,19 +36,31 @@ void TRasterSurface::Rectangle(int X1, int Y1, int X2, int Y2) {
   const std::int64_t top = Y1;
   const std::int64_t last = std::int64_t{Y2} - 1;  // bottom row, inclusive
 
-  // Only rows that reach the buffer are visited, so a huge rectangle costs
-  // no more than the buffer.
+  // Clipped once, not row by row: only the rows and columns that reach the
+  // buffer are visited, so a huge rectangle costs no more than the buffer.
+  const std::int64_t x1 = std::max<std::int64_t>(left, 0);
+  const std::int64_t x2 = std::min<std::int64_t>(right, Width_);
   const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
   const std::int64_t lastRow = std::min<std::int64_t>(last, Height_ - 1);
-  for (std::int64_t y = firstRow; y <= lastRow; ++y) {
-    if (y == top || y == last) {
-      FillRow(y, left, right, kBlack);
-      continue;
-    }
-    FillRow(y, left, left + 1, kBlack);
-    FillRow(y, left + 1, right - 1, kWhite);
-    FillRow(y, right - 1, right, kBlack);
+  if (x1 >= x2 || firstRow > lastRow) return;
+
+  // Between the top and bottom edges each row is one white run with its
+  // visible ends blackened afterwards: a single fill of all-ones bytes
+  // (memset) per row costs next to nothing more than the fill alone.
+  const bool leftVisible = left == x1;
+  const bool rightVisible = right == x2;
+  const std::int64_t count = x2 - x1;
+  const std::int64_t innerFirst = std::max(top + 1, firstRow);
+  const std::int64_t innerLast = std::min(last - 1, lastRow);
+  for (std::int64_t y = innerFirst; y <= innerLast; ++y) {
+    std::uint32_t* const row = Pixels_ + y * Stride_ + x1;
+    std::fill(row, row + count, kWhite);
+    if (leftVisible) row[0] = kBlack;
+    if (rightVisible) row[count - 1] = kBlack;
   }
+
+  FillRow(top, left, right, kBlack);
+  if (last != top) FillRow(last, left, right, kBlack);
 }
 
 }  // namespace door
