@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Door.h"
+#include "TestSurfaces.h"
 
 namespace {
 
@@ -26,34 +27,14 @@ constexpr int kInitialIndex = 1;
 constexpr const char* kPressName = "PressInitialDoor";
 constexpr const char* kFloorName = "FillSamePixels";
 
-// The text area's lines; keeps its capacity, as a memo would.
-class TLines final : public door::TLineList {
- public:
-  void Clear() override { Lines_.clear(); }
-  void Add(std::string_view line) override { Lines_.emplace_back(line); }
-
- private:
-  std::vector<std::string> Lines_;
-};
-
-struct TRect {
-  int X1, Y1, X2, Y2;
-};
-
-// Remembers the rectangles, so the floor fills the same ones.
-class TRecordingSurface final : public door::TPictureSurface {
- public:
-  int Width() const override { return kWidth; }
-  int Height() const override { return kHeight; }
-  void Rectangle(int X1, int Y1, int X2, int Y2) override { Rects.push_back({X1, Y1, X2, Y2}); }
-
-  std::vector<TRect> Rects;
-};
+using door::testing::TLines;
+using door::testing::TRecordingSurface;
+using door::testing::TRect;
 
 // The rectangles of the initial press, clipped to the surface: each one's
 // covered area is what the press writes, overlaps counted every time.
 std::vector<TRect> InitialPressRects() {
-  TRecordingSurface recorder;
+  TRecordingSurface recorder(kWidth, kHeight);
   TLines lines;
   door::RunDrawAction(
       kInitialTexts, kInitialIndex, [&]() -> door::TPictureSurface& { return recorder; },
