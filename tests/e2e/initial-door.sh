@@ -54,20 +54,27 @@ stop_app() {
   rm -f "$log"
 }
 trap stop_app EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 "$app" >"$log" 2>&1 &
 app_pid=$!
 
 # No window manager runs here, so the window is a plain child of the root
 # window, unframed, where the program itself puts it.
+# Patience for a sanitizer build on a loaded machine; only a failing run
+# waits this long.
+patience=30
 window=
-for _ in $(seq 600); do
+deadline=$((SECONDS + patience))
+while [ "$SECONDS" -lt "$deadline" ]; do
   window=$(xdotool search --onlyvisible --name '^Door Sketch$' 2>/dev/null | head -n 1) || true
   [ -n "$window" ] && break
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
   sleep 0.05
 done
-[ -n "$window" ] || fail "no window \"Door Sketch\" appeared within 30 s"
+[ -n "$window" ] || fail "no window \"Door Sketch\" appeared within $patience s"
 
 field() { sed -n "s/^ *$1: *//p" <<<"$2"; }
 info=$(xwininfo -id "$window")
@@ -97,7 +104,7 @@ picture=("$((x + image_x))" "$((y + image_y))" "$image_w" "$image_h")
 # Give the window the keyboard focus, as a window manager would when it
 # maps a new window, then press Enter on the (virtual) keyboard: it goes to
 # the focused control, which must be the Draw button.
-timeout 30 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+timeout "$patience" xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 xdotool key Return
 
 "$tool" expect-door "${picture[@]}" "$PWD" || fail "the picture area does not show the initial door"
@@ -108,14 +115,12 @@ if [ -n "$save_window" ]; then
 fi
 
 "$tool" close "$window"
-status=0
-for _ in $(seq 600); do
-  kill -0 "$app_pid" 2>/dev/null || break
+deadline=$((SECONDS + patience))
+while kill -0 "$app_pid" 2>/dev/null; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within $patience s of its window being closed"
   sleep 0.05
 done
-if kill -0 "$app_pid" 2>/dev/null; then
-  fail "the program did not end within 30 s of its window being closed"
-fi
+status=0
 wait "$app_pid" || status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status after its window was closed"
