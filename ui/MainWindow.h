@@ -1,0 +1,59 @@
+#pragma once
+
+// The window: the program's one window and everything the user sees.
+//
+// Texts out, pixels and lines in. A press of "Draw it" (DrawBtnClick) hands
+// the four field texts and the chosen section count to the door core's
+// press (door::RunDrawAction), together with three adapters: the picture
+// area's surface (TPictureArea, a white bitmap made on the first request),
+// the modal message function (ShowModalMessage) and the memo's line list
+// (TMemoLines). The window does no door arithmetic of its own. Its layout
+// is one table of design rectangles (FormDesign.h) scaled to the screen;
+// the credit bar opens the project's web page.
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TPictureArea;
+class TRadioGroup;
+class TStaticText;
+
+class TForm1 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // The layout lands on whole device pixels only with a whole device pixel
+  // ratio: call before the application object is created.
+  static void UseWholeDevicePixelRatios();
+
+  // The controls, owned by the window; in the order the window stacks them.
+  TStaticText* const StaticText1;
+  QFrame* const Panel1;
+  TPictureArea* const Image1;
+  TRadioGroup* const NbrFramesGrp;
+  QLabel* const Label1;
+  QLineEdit* const DoorHEdt;
+  QLabel* const Label2;
+  QLineEdit* const DoorWEdt;
+  QLabel* const Label4;
+  QLineEdit* const MullionHOBEdt;
+  QLabel* const Label5;
+  QLineEdit* const MullionWEdt;
+  QPushButton* const DrawBtn;
+  QPlainTextEdit* const Memo1;
+
+  void DrawBtnClick();
+  void StaticText1Click();
+
+ private:
+  void SetUpControls();
+  void PlaceControls();
+  void SetTabOrder();
+  void SetAccessibleNames();
+};
