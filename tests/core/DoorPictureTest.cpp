@@ -55,6 +55,13 @@ TEST(LayoutDoorPicture, HalfPixelsRoundToEven) {
   EXPECT_EQ(picture.DoorWPx, 4);
 }
 
+TEST(LayoutDoorPicture, ScaleKeepsExtendedPrecision) {
+  // 65 x Scale lies so close to 308.5 that a 64-bit double rounds it the
+  // other way; the pixels must not depend on the platform's double.
+  const TDoorSpec spec{.DoorH = 104, .DoorW = 100, .Frames = 1, .MullionHOB = 65, .MullionW = 5};
+  EXPECT_EQ(LayoutDoorPicture(spec, SectionW(spec), 609, 617).HOBPx, 309);
+}
+
 TEST(LayoutDoorPicture, OriginTruncates) {
   const auto picture = LayoutDoorPicture(kInitial, 456, 609, 9);
   EXPECT_EQ(picture.Left, 60);
