@@ -44,19 +44,21 @@ void TRasterSurface::Rectangle(int X1, int Y1, int X2, int Y2) {
   const std::int64_t lastRow = std::min<std::int64_t>(last, Height_ - 1);
   if (x1 >= x2 || firstRow > lastRow) return;
 
-  // Between the top and bottom edges each row is one white run with its
-  // visible ends blackened afterwards: a single fill of all-ones bytes
-  // (memset) per row costs next to nothing more than the fill alone.
+  // Between the top and bottom edges a row is its visible ends, black, and
+  // one white run between them: a fill of all-ones bytes (memset), which
+  // costs next to nothing more than filling the whole row would.
   const bool leftVisible = left == x1;
   const bool rightVisible = right == x2;
   const std::int64_t count = x2 - x1;
+  const std::int64_t whiteFirst = leftVisible ? 1 : 0;
+  const std::int64_t whiteEnd = std::max(count - (rightVisible ? 1 : 0), whiteFirst);
   const std::int64_t innerFirst = std::max(top + 1, firstRow);
   const std::int64_t innerLast = std::min(last - 1, lastRow);
   for (std::int64_t y = innerFirst; y <= innerLast; ++y) {
     std::uint32_t* const row = Pixels_ + y * Stride_ + x1;
-    std::fill(row, row + count, kWhite);
     if (leftVisible) row[0] = kBlack;
     if (rightVisible) row[count - 1] = kBlack;
+    std::fill(row + whiteFirst, row + whiteEnd, kWhite);
   }
 
   FillRow(top, left, right, kBlack);
