@@ -19,7 +19,7 @@ fi
 
 if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
   missing=()
-  for tool_name in Xvfb xrdb xdotool xwininfo timeout; do
+  for tool_name in Xvfb xrdb xdotool xwininfo xprop timeout; do
     command -v "$tool_name" >/dev/null 2>&1 || missing+=("$tool_name")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -95,6 +95,11 @@ dy=$((2 * y - (screen_h - h)))
 [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
   fail "window at ($x, $y) is not centred on the ${screen_w}x$screen_h screen"
 
+# The program's icon, as the window manager and the task bar read it.
+icon=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$icon" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
+  fail "the window's icon sizes are \"$icon\", expected 16, 32, 48 and 64"
+
 # Keep the pointer off the window, so no control shows a hover state.
 xdotool mousemove 0 0
 
@@ -124,4 +129,4 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status after its window was closed"
-echo "PASS: window mapped, Enter drew the initial door, closing the window ended the program"
+echo "PASS: window mapped with its icon, Enter drew the initial door, closing the window ended the program"
