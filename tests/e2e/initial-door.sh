@@ -96,7 +96,7 @@ dy=$((2 * y - (screen_h - h)))
   fail "window at ($x, $y) is not centred on the ${screen_w}x$screen_h screen"
 
 # The program's icon, as the window manager and the task bar read it.
-icon=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+icon=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') || true
 [ "$icon" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
   fail "the window's icon sizes are \"$icon\", expected 16, 32, 48 and 64"
 
