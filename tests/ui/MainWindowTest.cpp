@@ -257,6 +257,8 @@ class TForm1Test : public QObject {
   void screenLayout();
   void designPlacement_data();
   void designPlacement();
+  void labelsShowTheirWholeCaption_data();
+  void labelsShowTheirWholeCaption();
   void radioGroupFillsColumnByColumn();
   void accessibleNames_data();
   void accessibleNames();
@@ -596,6 +598,24 @@ void TForm1Test::designPlacement() {
     QVERIFY(widget->width() <= rect.width() + 4 && widget->height() <= rect.height());
   } else {
     QCOMPARE(widget->size(), rect.size());
+  }
+}
+
+void TForm1Test::labelsShowTheirWholeCaption_data() {
+  QTest::addColumn<QString>("label");
+  for (const char* name : {"Label1", "Label2", "Label4", "Label5"}) QTest::newRow(name) << name;
+}
+
+void TForm1Test::labelsShowTheirWholeCaption() {
+  QFETCH(QString, label);
+  TForm1 form;
+  QVERIFY(ShowActive(form));
+  const auto* widget = form.findChild<QLabel*>(label);
+  QVERIFY(widget);
+  if (widget->wordWrap()) {
+    QVERIFY(widget->height() >= widget->heightForWidth(widget->width()));
+  } else {
+    QVERIFY(widget->width() >= widget->sizeHint().width());
   }
 }
 
