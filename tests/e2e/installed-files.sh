@@ -3,10 +3,11 @@
 # package, and checks what lands there: the program, its desktop entry and
 # metainfo (both as the freedesktop validators want them), and its icon in
 # the hicolor theme, scalable and in every rendered size.
-#   installed-files.sh BUILD_DIR
+#   installed-files.sh BUILD_DIR [CMAKE]
 set -euo pipefail
 
-build=${1:?usage: $0 BUILD_DIR}
+build=${1:?usage: $0 BUILD_DIR [CMAKE]}
+cmake=${2:-cmake}
 for tool_name in desktop-file-validate appstreamcli; do
   if ! command -v "$tool_name" >/dev/null 2>&1; then
     echo "missing $tool_name (scripts/install-deps test installs it)"
@@ -17,7 +18,7 @@ done
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 id=org.example.doorsketch
 expected=(
