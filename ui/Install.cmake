@@ -9,7 +9,8 @@ set(doorsketch_resources ${CMAKE_CURRENT_LIST_DIR}/resources)
 
 # The window icon, compiled in as PNGs: reading a PNG needs no plugin at
 # start-up, where the SVG would need Qt's SVG image format plugin. The
-# sizes a title bar, a task bar and a task switcher ask for.
+# sizes a title bar, a task bar and a task switcher ask for, up to twice
+# 64 for a screen of twice the resolution; main.cpp names the same sizes.
 qt_add_resources(doorsketch doorsketch_icon
   PREFIX /icons
   BASE ${doorsketch_resources}/icons
@@ -17,7 +18,8 @@ qt_add_resources(doorsketch doorsketch_icon
     ${doorsketch_resources}/icons/16.png
     ${doorsketch_resources}/icons/32.png
     ${doorsketch_resources}/icons/48.png
-    ${doorsketch_resources}/icons/64.png)
+    ${doorsketch_resources}/icons/64.png
+    ${doorsketch_resources}/icons/128.png)
 
 # Explorer's icon and the version record (Properties > Details) of
 # doorsketch.exe, from the project's version as major.minor.patch.tweak.

@@ -9,7 +9,9 @@ int main(int argc, char* argv[]) {
   // The icon's PNG sizes compiled in by Install.cmake, and the desktop entry
   // it installs, through which Wayland finds the icon and the name.
   QIcon icon;
-  for (const int size : {16, 32, 48, 64}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+  for (const int size : {16, 32, 48, 64, 128}) {
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+  }
   QApplication::setWindowIcon(icon);
   QApplication::setDesktopFileName(QStringLiteral("org.example.doorsketch"));
   TForm1 Form1;

@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
 # End to end, as a user sees it: start the real program on an X server at
-# 120 dpi, wait for its window, check the window's size and place and the
-# empty picture area, press Enter, and check that the picture area shows
-# exactly the core's picture of the initial door. Then close the window and
-# expect the program to end cleanly.
-#   initial-door.sh DOORSKETCH SCREEN_TOOL [--save-window FILE.png]
+# 120 dpi (or a whole multiple of it), wait for its window, check the
+# window's size, place and icon and the empty picture area, press Enter,
+# and check that the picture area shows exactly the core's picture of the
+# initial door. Then close the window and expect the program to end
+# cleanly.
+#   initial-door.sh DOORSKETCH SCREEN_TOOL [--dpi 120|240|...] [--save-window FILE.png]
 # Starts its own Xvfb through scripts/xvfb-session. Exits 77 (skipped) when
 # the X tools are missing, except under CI, where that is a failure.
 set -euo pipefail
 
+usage="usage: $0 DOORSKETCH SCREEN_TOOL [--dpi N] [--save-window FILE.png]"
 here=$(cd "$(dirname "$0")" && pwd)
-app=${1:?usage: $0 DOORSKETCH SCREEN_TOOL [--save-window FILE.png]}
-tool=${2:?usage: $0 DOORSKETCH SCREEN_TOOL [--save-window FILE.png]}
+app=${1:?$usage}
+tool=${2:?$usage}
+shift 2
+dpi=120
 save_window=
-if [ "${3:-}" = "--save-window" ]; then
-  save_window=${4:?--save-window needs a file name}
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --dpi) dpi=${2:?$usage}; shift 2 ;;
+    --save-window) save_window=${2:?$usage}; shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+done
+# The design is in pixels at 120 dpi; at a whole multiple of that every
+# size is that multiple, with no rounding to argue about.
+if [ $((dpi % 120)) -ne 0 ] || [ "$dpi" -eq 0 ]; then
+  echo "--dpi must be a whole multiple of 120" >&2
+  exit 2
 fi
+scale=$((dpi / 120))
 
 if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
   missing=()
@@ -27,13 +42,15 @@ if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
     [ -n "${CI:-}" ] && exit 1
     exit 77
   fi
-  DOORSKETCH_IN_XVFB=1 exec "$here/../../scripts/xvfb-session" "$0" "$@"
+  DOORSKETCH_IN_XVFB=1 exec "$here/../../scripts/xvfb-session" --dpi "$dpi" \
+    --screen "$((1600 * scale))x$((1000 * scale))x24" "$0" "$app" "$tool" --dpi "$dpi" \
+    ${save_window:+--save-window "$save_window"}
 fi
 
 # The window's design at 120 dpi: the client area, and the picture area
 # inside it.
-client_w=1206 client_h=713
-image_x=576 image_y=24 image_w=609 image_h=617
+client_w=$((1206 * scale)) client_h=$((713 * scale))
+image_x=$((576 * scale)) image_y=$((24 * scale)) image_w=$((609 * scale)) image_h=$((617 * scale))
 
 fail() {
   echo "FAIL: $*"
@@ -85,7 +102,7 @@ h=$(field 'Height' "$info")
 root=$(xwininfo -root)
 screen_w=$(field 'Width' "$root")
 screen_h=$(field 'Height' "$root")
-echo "window $window at ($x, $y), ${w}x$h, on a ${screen_w}x$screen_h screen"
+echo "window $window at ($x, $y), ${w}x$h, on a ${screen_w}x$screen_h screen at $dpi dpi"
 
 [ "$w" -eq "$client_w" ] && [ "$h" -eq "$client_h" ] ||
   fail "client area is ${w}x$h, expected ${client_w}x$client_h"
@@ -95,10 +112,14 @@ dy=$((2 * y - (screen_h - h)))
 [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
   fail "window at ($x, $y) is not centred on the ${screen_w}x$screen_h screen"
 
-# The program's icon, as the window manager and the task bar read it.
-icon=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') || true
-[ "$icon" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
-  fail "the window's icon sizes are \"$icon\", expected 16, 32, 48 and 64"
+# The program's icon, as the window manager and the task bar read it. Qt
+# offers it in the sizes it picks for the screen's pixel ratio, so look for
+# two that every ratio up to 2 offers; a window without an icon has none.
+icon=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ') || true
+case "$icon" in
+  *"Icon (32 x 32)"*"Icon (64 x 64)"*) ;;
+  *) fail "the window's icon sizes are \"$icon\", expected 32 and 64 among them" ;;
+esac
 
 # Keep the pointer off the window, so no control shows a hover state.
 xdotool mousemove 0 0
