@@ -10,12 +10,14 @@
 
 namespace {
 
-template <typename T>
-using TReply = std::unique_ptr<T, decltype(&std::free)>;
+// xcb hands out replies and errors in malloc'ed memory.
+struct TFree {
+  void operator()(void* memory) const { std::free(memory); }
+};
 
 template <typename T>
-TReply<T> Owned(T* reply) {
-  return TReply<T>(reply, &std::free);
+std::unique_ptr<T, TFree> Owned(T* reply) {
+  return std::unique_ptr<T, TFree>(reply);
 }
 
 xcb_visualtype_t* FindVisual(const xcb_screen_t* screen, xcb_visualid_t id) {

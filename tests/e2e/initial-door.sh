@@ -78,11 +78,12 @@ trap 'exit 143' TERM
 "$app" >"$log" 2>&1 &
 app_pid=$!
 
-# No window manager runs here, so the window is a plain child of the root
-# window, unframed, where the program itself puts it.
 # Patience for a sanitizer build on a loaded machine; only a failing run
 # waits this long.
 patience=30
+
+# No window manager runs here, so the window is a plain child of the root
+# window, unframed, where the program itself puts it.
 window=
 deadline=$((SECONDS + patience))
 while [ "$SECONDS" -lt "$deadline" ]; do
