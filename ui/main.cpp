@@ -6,6 +6,9 @@
 int main(int argc, char* argv[]) {
   TForm1::UseWholeDevicePixelRatios();
   QApplication application(argc, argv);
+  // Titles the message boxes; the window's own title already says it, so
+  // Qt does not append it there.
+  QApplication::setApplicationDisplayName(QStringLiteral("Door Sketch"));
   // The icon's PNG sizes compiled in by Install.cmake, and the desktop entry
   // it installs, through which Wayland finds the icon and the name.
   QIcon icon;
