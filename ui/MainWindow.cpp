@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -118,6 +119,12 @@ void TForm1::SetUpControls() {
   Label2->setBuddy(DoorWEdt);
   Label4->setBuddy(MullionHOBEdt);
   Label5->setBuddy(MullionWEdt);
+
+  // A field keeps all that is typed or pasted into it, however long; the
+  // press decides what the text means. QLineEdit would cut it at 32767.
+  for (QLineEdit* field : {DoorHEdt, DoorWEdt, MullionHOBEdt, MullionWEdt}) {
+    field->setMaxLength(std::numeric_limits<int>::max());
+  }
 
   // Enter on the focused button presses it, as in a dialog.
   DrawBtn->setAutoDefault(true);

@@ -1,0 +1,271 @@
+// Texts a person may type or paste into the window's fields, entered the
+// way they would be (keys, or the clipboard), offscreen. A refused text
+// gives exactly its field's message, in the checks' order; the field keeps
+// what was entered; memo and picture stay as the last drawing left them.
+// A few texts only look refused: Qt drops typed control characters, and a
+// long run of leading blanks is still a number.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "MainWindow.h"
+#include "PictureArea.h"
+
+namespace {
+
+enum class TEntry { Typed, Pasted };
+
+struct TField {
+  const char* Name;
+  const char* Message;
+};
+
+// In the order the press checks them.
+constexpr TField kFields[] = {
+    {"MullionWEdt", "Invalid Mullion Width"},
+    {"DoorWEdt", "Invalid Door Width"},
+    {"DoorHEdt", "Invalid Door Door Height"},
+    {"MullionHOBEdt", "Invalid Mullion Height Above Base"},
+};
+
+const QStringList kInitialSummary = {
+    QStringLiteral("Door dimensions: 1018 W x 2100 H with 2 sections"),
+    QStringLiteral("Mullion width is 35"),
+    QStringLiteral("Upper Section openings: 456 W x 1530 H  "),
+    QStringLiteral("Lower Section openings: 456 W x 465 H  ")};
+
+constexpr qsizetype kMegabyte = qsizetype{1} << 20;
+
+QString WithNul(const char16_t (&text)[6]) {
+  return QString(reinterpret_cast<const QChar*>(text), 5);
+}
+
+// Describes where two texts part, without printing a megabyte of either.
+QString Mismatch(const QString& kept, const QString& entered) {
+  if (kept == entered) return {};
+  qsizetype at = 0;
+  while (at < kept.size() && at < entered.size() && kept[at] == entered[at]) ++at;
+  return QStringLiteral("the field holds %1 characters, %2 were entered; they part at %3")
+      .arg(kept.size())
+      .arg(entered.size())
+      .arg(at);
+}
+
+// Into the focused field as a user would: click into it, select all, then
+// type over it key by key, or paste. Each key carries one character, as a
+// keyboard or an input method delivers it, so one beyond the BMP comes as
+// both its UTF-16 halves at once.
+void Enter(QLineEdit& field, const QString& text, TEntry entry) {
+  QTest::mouseClick(&field, Qt::LeftButton);
+  QTest::keySequence(&field, QKeySequence::SelectAll);
+  if (entry == TEntry::Pasted) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(&field, QKeySequence::Paste);
+    return;
+  }
+  QTest::keyClick(&field, Qt::Key_Delete);
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+    i += length;
+  }
+}
+
+struct TShownMessage {
+  QString Title;
+  QString Text;
+  qsizetype Buttons;
+};
+
+// Closes each message window as soon as it is up, with its OK button.
+class TMessageCloser {
+ public:
+  TMessageCloser() {
+    Timer_.callOnTimeout([this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      Messages.push_back({box->windowTitle(), box->text(), box->buttons().size()});
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    });
+    Timer_.start(0);
+  }
+  std::vector<TShownMessage> Messages;
+
+ private:
+  QTimer Timer_;
+};
+
+QStringList Texts(const std::vector<TShownMessage>& messages) {
+  QStringList texts;
+  for (const TShownMessage& message : messages) texts.append(message.Text);
+  return texts;
+}
+
+// The message windows' title: the program file's name.
+QString ProgramName() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QLineEdit* Field(TForm1& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
+
+bool ShowActive(TForm1& form) {
+  form.show();
+  return QTest::qWaitForWindowActive(&form);
+}
+
+QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TEntry)
+
+class TBadInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void refused_data();
+  void refused();
+  void acceptedAfterAll_data();
+  void acceptedAfterAll();
+};
+
+void TBadInputTest::refused_data() {
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<TEntry>("entry");
+  QTest::addColumn<QStringList>("messages");
+
+  const struct {
+    const char* Name;
+    QString Text;
+    TEntry Entry;
+  } cases[] = {
+      {"empty", QString(), TEntry::Typed},
+      {"blanks", QStringLiteral("   "), TEntry::Typed},
+      {"plus alone", QStringLiteral("+"), TEntry::Typed},
+      {"minus alone", QStringLiteral("-"), TEntry::Typed},
+      {"dollar alone", QStringLiteral("$"), TEntry::Typed},
+      {"0x alone", QStringLiteral("0x"), TEntry::Typed},
+      {"decimal point", QStringLiteral("21.5"), TEntry::Typed},
+      {"unit after the digits", QStringLiteral("2100mm"), TEntry::Typed},
+      {"trailing blank", QStringLiteral("2100 "), TEntry::Typed},
+      {"one past the largest", QStringLiteral("2147483648"), TEntry::Typed},
+      {"smallest, reads but under 1", QStringLiteral("-2147483648"), TEntry::Typed},
+      {"hex high bit, reads negative", QStringLiteral("$80000000"), TEntry::Typed},
+      {"1 MB of digits", QString(kMegabyte, u'9'), TEntry::Pasted},
+      // A paste keeps control characters, NUL included; typed, they are
+      // dropped (acceptedAfterAll).
+      {"NUL inside", WithNul(u"21\u000000"), TEntry::Pasted},
+      {"tab inside", QStringLiteral("21\t00"), TEntry::Pasted},
+      {"line break after", QStringLiteral("2100\n"), TEntry::Pasted},
+      {"escape and delete around", QStringLiteral("\u001B2100\u007F"), TEntry::Pasted},
+      {"full-width digits", QStringLiteral("\uFF12\uFF11\uFF10\uFF10"), TEntry::Typed},
+      {"Arabic-Indic digits", QStringLiteral("\u0662\u0661\u0660\u0660"), TEntry::Typed},
+      {"right-to-left override, shows as 2100", QStringLiteral("\u202E0012"), TEntry::Typed},
+      {"right-to-left mark before", QStringLiteral("\u200F2100"), TEntry::Typed},
+      {"Hebrew word", QStringLiteral("\u05D2\u05D5\u05D1\u05D4"), TEntry::Typed},
+      {"emoji after the digits", QStringLiteral("2100\U0001F6AA"), TEntry::Typed},
+  };
+
+  QStringList allFields;
+  QStringList allMessages;
+  for (const TField& field : kFields) {
+    allFields.append(QString::fromLatin1(field.Name));
+    allMessages.append(QString::fromLatin1(field.Message));
+  }
+  for (const auto& row : cases) {
+    for (const TField& field : kFields) {
+      QTest::addRow("%s in %s", row.Name, field.Name)
+          << QStringList{QString::fromLatin1(field.Name)} << row.Text << row.Entry
+          << QStringList{QString::fromLatin1(field.Message)};
+    }
+    QTest::addRow("%s in all four", row.Name) << allFields << row.Text << row.Entry << allMessages;
+  }
+}
+
+// After a drawing, a refused text shows its messages and leaves everything
+// else as it was.
+void TBadInputTest::refused() {
+  QFETCH(QStringList, fields);
+  QFETCH(QString, text);
+  QFETCH(TEntry, entry);
+  QFETCH(QStringList, messages);
+  TForm1 form;
+  QVERIFY(ShowActive(form));
+  QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
+  QCOMPARE(MemoLines(form), kInitialSummary);
+  const QImage drawn = form.Image1->Picture();
+
+  for (const QString& name : fields) {
+    QLineEdit* field = Field(form, name);
+    QVERIFY(field);
+    Enter(*field, text, entry);
+    QVERIFY2(field->text() == text, qPrintable(Mismatch(field->text(), text)));
+  }
+  TMessageCloser closer;
+  QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
+
+  QCOMPARE(Texts(closer.Messages), messages);
+  for (const TShownMessage& message : closer.Messages) {
+    QCOMPARE(message.Title, ProgramName());
+    QCOMPARE(message.Buttons, 1);
+  }
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  QCOMPARE(MemoLines(form), kInitialSummary);
+  QVERIFY(form.Image1->Picture() == drawn);
+  for (const QString& name : fields) {
+    QVERIFY2(Field(form, name)->text() == text,
+             qPrintable(Mismatch(Field(form, name)->text(), text)));
+  }
+}
+
+void TBadInputTest::acceptedAfterAll_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<TEntry>("entry");
+  QTest::addColumn<QString>("kept");
+
+  // A key whose text is a control character inserts nothing.
+  QTest::newRow("typed escape, NUL and delete are dropped")
+      << WithNul(u"\u001b21\u00000") + QStringLiteral("0\x7f") << TEntry::Typed
+      << QStringLiteral("2100");
+  // All of it reaches the press, past the 32767 characters a line edit
+  // keeps by default.
+  const QString blanks = QString(kMegabyte, u' ') + QStringLiteral("2100");
+  QTest::newRow("1 MB of leading blanks, then 2100") << blanks << TEntry::Pasted << blanks;
+}
+
+// These door heights read as 2100 and draw the initial door.
+void TBadInputTest::acceptedAfterAll() {
+  QFETCH(QString, text);
+  QFETCH(TEntry, entry);
+  QFETCH(QString, kept);
+  TForm1 form;
+  QVERIFY(ShowActive(form));
+  form.Memo1->setPlainText(QStringLiteral("typed into the memo"));
+
+  Enter(*form.DoorHEdt, text, entry);
+  QVERIFY2(form.DoorHEdt->text() == kept, qPrintable(Mismatch(form.DoorHEdt->text(), kept)));
+  TMessageCloser closer;
+  QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
+
+  QCOMPARE(Texts(closer.Messages), QStringList());
+  QCOMPARE(MemoLines(form), kInitialSummary);
+  QVERIFY(form.Image1->HasPicture());
+}
+
+int main(int argc, char* argv[]) {
+  TForm1::UseWholeDevicePixelRatios();
+  QApplication application(argc, argv);
+  TBadInputTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "BadInputTest.moc"
