@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -107,11 +106,6 @@ QStringList Texts(const std::vector<TShownMessage>& messages) {
   QStringList texts;
   for (const TShownMessage& message : messages) texts.append(message.Text);
   return texts;
-}
-
-// The message windows' title: the program file's name.
-QString ProgramName() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
 QLineEdit* Field(TForm1& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
@@ -215,7 +209,7 @@ void TBadInputTest::refused() {
 
   QCOMPARE(Texts(closer.Messages), messages);
   for (const TShownMessage& message : closer.Messages) {
-    QCOMPARE(message.Title, ProgramName());
+    QCOMPARE(message.Title, QApplication::applicationDisplayName());
     QCOMPARE(message.Buttons, 1);
   }
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -264,6 +258,8 @@ void TBadInputTest::acceptedAfterAll() {
 int main(int argc, char* argv[]) {
   TForm1::UseWholeDevicePixelRatios();
   QApplication application(argc, argv);
+  // As the program does: the message windows carry the program's title.
+  QApplication::setApplicationDisplayName(QStringLiteral("Door Sketch"));
   TBadInputTest test;
   return QTest::qExec(&test, argc, argv);
 }
