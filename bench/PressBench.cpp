@@ -4,17 +4,14 @@
 // outline handling cost on top of the memory traffic.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
-#include <ostream>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "Door.h"
+#include "RatioReporter.h"
 #include "TestSurfaces.h"
 
 namespace {
@@ -99,53 +96,12 @@ void FillSamePixels(benchmark::State& state) {
 BENCHMARK(PressInitialDoor)->Name(kPressName);
 BENCHMARK(FillSamePixels)->Name(kFloorName);
 
-// The console output, followed by the press's time over its floor's
-// (medians, when the runs are repeated).
-class TRatioReporter final : public benchmark::ConsoleReporter {
- public:
-  TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Iteration) {
-        Times_[name].push_back(run.GetAdjustedRealTime());
-      } else if (run.aggregate_name == "median") {
-        Medians_[name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto press = Median(kPressName);
-    const auto floor = Median(kFloorName);
-    if (press > 0 && floor > 0) {
-      GetOutputStream() << "press / floor = " << press / floor << " (target: at most 1.2)\n";
-    }
-  }
-
- private:
-  double Median(const std::string& name) {
-    if (const auto found = Medians_.find(name); found != Medians_.end()) return found->second;
-    auto& times = Times_[name];
-    if (times.empty()) return 0;
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-  }
-
-  std::map<std::string, std::vector<double>> Times_;
-  std::map<std::string, double> Medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TRatioReporter reporter;
+  TRatioReporter reporter(kPressName, kFloorName, "press / floor", "at most 1.2");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
