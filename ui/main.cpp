@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 
+#include "FormDesign.h"
 #include "MainWindow.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +21,15 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setWindowIcon(icon);
   QApplication::setDesktopFileName(QStringLiteral("org.example.doorsketch"));
+  // The controls are made in the form's font, not only given it once they
+  // exist: a control made in the application's font lays its text out in
+  // that font first, loading a font the window never shows (a third of a
+  // MiB at start-up). Message boxes keep the application's font.
+  const QFont applicationFont = QApplication::font();
+  const design::TDesignScale scale(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+  QApplication::setFont(design::ArialFont(scale.FontPx(design::kFormFontPx)));
   TForm1 Form1;
+  QApplication::setFont(applicationFont);
   Form1.show();
   return application.exec();
 }
