@@ -16,7 +16,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdint>
@@ -24,11 +23,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "XConnection.h"
 
 extern char** environ;
 
@@ -45,48 +45,34 @@ constexpr auto kPollInterval = std::chrono::microseconds(250);
 // Rows of the window sampled for content, spread over its height.
 constexpr int kSampleRows = 16;
 
-template <typename T>
-using TReply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-TReply<T> Owned(T* reply) {
-  return TReply<T>(reply, &std::free);
-}
-
 double Milliseconds(TClock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
 class TProbe {
  public:
-  TProbe() : Connection_(xcb_connect(nullptr, nullptr)) {
-    if (xcb_connection_has_error(Connection_) != 0) {
-      xcb_disconnect(Connection_);
-      throw std::runtime_error("cannot connect to the X server (is DISPLAY set?)");
-    }
-    Root_ = xcb_setup_roots_iterator(xcb_get_setup(Connection_)).data->root;
-  }
-  ~TProbe() { xcb_disconnect(Connection_); }
-  TProbe(const TProbe&) = delete;
-  TProbe& operator=(const TProbe&) = delete;
-
   // Asks for the root window's MapNotify events; returns once the server
   // has taken the request, so no map after this goes unseen.
   void WatchTopLevelMaps() {
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(Connection_, Root_, XCB_CW_EVENT_MASK, &mask);
-    Owned(xcb_get_input_focus_reply(Connection_, xcb_get_input_focus(Connection_), nullptr));
+    xcb_change_window_attributes(Server_.Get(), Server_.Root(), XCB_CW_EVENT_MASK, &mask);
+    Owned(xcb_get_input_focus_reply(Server_.Get(), xcb_get_input_focus(Server_.Get()), nullptr));
   }
 
   // What an unpainted window shows: the root window's colour at its
   // origin. Xvfb's root is one colour all over.
-  std::uint32_t RootColour() const { return Pixels(Root_, 0, 0, 1)[0]; }
+  std::uint32_t RootColour() const {
+    const std::vector<std::uint32_t> pixel =
+        Server_.Pixels(Server_.AskPixels(Server_.Root(), 0, 0, 1, 1), 1, 1);
+    if (pixel.empty()) throw std::runtime_error("cannot read the screen");
+    return pixel[0];
+  }
 
   // The first top-level window mapped from now on, or 0 if none is before
   // the deadline.
   xcb_window_t NextMappedWindow(TClock::time_point deadline) {
     while (TClock::now() < deadline) {
-      while (auto* event = xcb_poll_for_event(Connection_)) {
+      while (auto* event = xcb_poll_for_event(Server_.Get())) {
         const auto owned = Owned(event);
         if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY) continue;
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
@@ -94,7 +80,7 @@ class TProbe {
         // does not.
         if (map->override_redirect == 0) return map->window;
       }
-      if (xcb_connection_has_error(Connection_) != 0) {
+      if (xcb_connection_has_error(Server_.Get()) != 0) {
         throw std::runtime_error("lost the X server");
       }
       std::this_thread::sleep_for(kPollInterval);
@@ -106,18 +92,19 @@ class TProbe {
   // unpainted window's colour. A toolkit flushes its first frame whole, so
   // this is the moment the window first shows its content.
   bool Painted(xcb_window_t window, std::uint32_t unpainted) const {
-    const auto geometry =
-        Owned(xcb_get_geometry_reply(Connection_, xcb_get_geometry(Connection_, window), nullptr));
+    const auto geometry = Owned(
+        xcb_get_geometry_reply(Server_.Get(), xcb_get_geometry(Server_.Get(), window), nullptr));
     if (!geometry || geometry->width == 0 || geometry->height == 0) return false;
+    // All rows asked for at once: one round trip to the server, not one each.
     std::vector<xcb_get_image_cookie_t> cookies;
     for (int i = 0; i < kSampleRows; ++i) {
       const int y = geometry->height * (2 * i + 1) / (2 * kSampleRows);
-      cookies.push_back(Request(window, 0, y, geometry->width));
+      cookies.push_back(Server_.AskPixels(window, 0, y, geometry->width, 1));
     }
     long long differing = 0;
     long long total = 0;
     for (const xcb_get_image_cookie_t cookie : cookies) {
-      for (const std::uint32_t pixel : Reply(cookie)) {
+      for (const std::uint32_t pixel : Server_.Pixels(cookie, geometry->width, 1)) {
         ++total;
         if (pixel != unpainted) ++differing;
       }
@@ -125,59 +112,10 @@ class TProbe {
     return total > 0 && 2 * differing > total;
   }
 
-  // Sends WM_DELETE_WINDOW, as a title bar's close button does.
-  void RequestClose(xcb_window_t window) const {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = Atom("WM_PROTOCOLS");
-    event.data.data32[0] = Atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(Connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(Connection_);
-  }
+  void RequestClose(xcb_window_t window) const { Server_.RequestClose(window); }
 
  private:
-  xcb_get_image_cookie_t Request(xcb_window_t window, int x, int y, int width) const {
-    return xcb_get_image(Connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
-                         static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                         static_cast<std::uint16_t>(width), 1, ~0U);
-  }
-
-  // One row of pixels as 32-bit words, colour bits only; empty if the
-  // window went away meanwhile.
-  std::vector<std::uint32_t> Reply(xcb_get_image_cookie_t cookie) const {
-    const auto reply = Owned(xcb_get_image_reply(Connection_, cookie, nullptr));
-    if (!reply) return {};
-    if (reply->depth != 24 && reply->depth != 32) {
-      throw std::runtime_error("the screen is not a true colour screen (Xvfb -screen WxHx24)");
-    }
-    const auto length = static_cast<std::size_t>(xcb_get_image_data_length(reply.get()));
-    std::vector<std::uint32_t> pixels(length / 4);
-    std::memcpy(pixels.data(), xcb_get_image_data(reply.get()), pixels.size() * 4);
-    for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFFU;
-    return pixels;
-  }
-
-  std::vector<std::uint32_t> Pixels(xcb_window_t window, int x, int y, int width) const {
-    std::vector<std::uint32_t> pixels = Reply(Request(window, x, y, width));
-    if (pixels.empty()) throw std::runtime_error("cannot read the screen");
-    return pixels;
-  }
-
-  xcb_atom_t Atom(const char* name) const {
-    const auto reply = Owned(xcb_intern_atom_reply(
-        Connection_,
-        xcb_intern_atom(Connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    if (!reply) throw std::runtime_error(std::string("cannot look up the atom ") + name);
-    return reply->atom;
-  }
-
-  xcb_connection_t* Connection_;
-  xcb_window_t Root_;
+  TXConnection Server_;
 };
 
 class TChild {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Application.h"
 #include "Door.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
@@ -89,12 +90,11 @@ int main(int argc, char** argv) {
   // The bench's own choice of screen, so that the figures do not depend on
   // a display; the picture area is 609 x 617 pixels on it.
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" DOORSKETCH_SCREEN_120DPI);
-  TForm1::UseWholeDevicePixelRatios();
-  QApplication application(argc, argv);
+  TApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   form.DrawBtn->click();

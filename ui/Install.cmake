@@ -10,8 +10,9 @@ set(doorsketch_resources ${CMAKE_CURRENT_LIST_DIR}/resources)
 # The window icon, compiled in as PNGs: reading a PNG needs no plugin at
 # start-up, where the SVG would need Qt's SVG image format plugin. The
 # sizes a title bar, a task bar and a task switcher ask for, up to twice
-# 64 for a screen of twice the resolution; main.cpp names the same sizes.
-qt_add_resources(doorsketch doorsketch_icon
+# 64 for a screen of twice the resolution; Application.cpp names the same
+# sizes. In the window's library, so that the tests start with the icon too.
+qt_add_resources(doorsketch_window doorsketch_icon
   PREFIX /icons
   BASE ${doorsketch_resources}/icons
   FILES

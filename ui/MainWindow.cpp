@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDesktopServices>
 #include <QFrame>
@@ -41,11 +42,34 @@ const QString kDescription = QStringLiteral(
     "vertical frames separated and divided by mullions of a \n"
     "given size.");
 
+// Makes a font the application's for as long as it lives.
+class TApplicationFont {
+ public:
+  explicit TApplicationFont(const QFont& font) : Previous_(QApplication::font()) {
+    QApplication::setFont(font);
+  }
+  ~TApplicationFont() { QApplication::setFont(Previous_); }
+  TApplicationFont(const TApplicationFont&) = delete;
+  TApplicationFont& operator=(const TApplicationFont&) = delete;
+
+ private:
+  QFont Previous_;
+};
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      StaticText1(new TStaticText(QStringLiteral("Door Sketch " DOORSKETCH_VERSION
+TForm1 TForm1::Create() {
+  const design::TDesignScale scale(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+  // The controls are made in the form's font, not only given it once they
+  // exist: a control made in the application's font lays its text out in
+  // that font first, loading a font the window never shows (a third of a
+  // MiB at start-up). Message boxes keep the application's font.
+  const TApplicationFont formFont(design::ArialFont(scale.FontPx(design::kFormFontPx)));
+  return TForm1(scale);
+}
+
+TForm1::TForm1(const design::TDesignScale& scale)
+    : StaticText1(new TStaticText(QStringLiteral("Door Sketch " DOORSKETCH_VERSION
                                                  " \u2014 visit the project\u2019s web page"),
                                   this)),
       Panel1(new QFrame(this)),
@@ -66,16 +90,12 @@ TForm1::TForm1(QWidget* parent)
       Memo1(new QPlainTextEdit(kDescription, Panel1)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
-  PlaceControls();
+  PlaceControls(scale);
   SetTabOrder();
   SetAccessibleNames();
 
   connect(DrawBtn, &QPushButton::clicked, this, &TForm1::DrawBtnClick);
   connect(StaticText1, &TStaticText::Clicked, this, &TForm1::StaticText1Click);
-}
-
-void TForm1::UseWholeDevicePixelRatios() {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
 void TForm1::SetUpControls() {
@@ -138,9 +158,7 @@ void TForm1::SetUpControls() {
   Memo1->setTabChangesFocus(true);
 }
 
-void TForm1::PlaceControls() {
-  const design::TDesignScale scale(logicalDpiY());
-
+void TForm1::PlaceControls(const design::TDesignScale& scale) {
   setFont(design::ArialFont(scale.FontPx(design::kFormFontPx)));
   QFont credit = design::ArialFont(scale.FontPx(design::kCreditFontPx));
   credit.setBold(true);

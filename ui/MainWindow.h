@@ -21,16 +21,19 @@ class QPushButton;
 class TPictureArea;
 class TRadioGroup;
 class TStaticText;
+namespace design {
+class TDesignScale;
+}
 
 class TForm1 final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-
-  // The layout lands on whole device pixels only with a whole device pixel
-  // ratio: call before the application object is created.
-  static void UseWholeDevicePixelRatios();
+  // The one way the window is made, by the program and by its tests: its
+  // controls made in the form's font and placed at the primary screen's
+  // design scale. Needs the application object (TApplication). Returned in
+  // place, as C++17 guarantees for a temporary: nothing is copied or moved.
+  static TForm1 Create();
 
   // The controls, owned by the window; in the order the window stacks them.
   TStaticText* const StaticText1;
@@ -52,8 +55,10 @@ class TForm1 final : public QWidget {
   void StaticText1Click();
 
  private:
+  explicit TForm1(const design::TDesignScale& scale);
+
   void SetUpControls();
-  void PlaceControls();
+  void PlaceControls(const design::TDesignScale& scale);
   void SetTabOrder();
   void SetAccessibleNames();
 };

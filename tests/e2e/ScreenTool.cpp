@@ -23,8 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "InitialDoor.h"
-#include "XScreen.h"
+#include "CorePicture.h"
+#include "ScreenGrab.h"
+#include "XConnection.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ namespace {
 // the test is failing anyway.
 constexpr auto kPatience = std::chrono::seconds(30);
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+// The picture area after the first press of "Draw it" with the window's
+// initial values, drawn by the core itself on a white picture of the
+// given size.
+QImage InitialDoorPicture(int width, int height) {
+  harness::TCorePicture picture(QSize(width, height));
+  const std::vector<std::string> messages = picture.Press({"35", "500", "1018", "2100"}, 1);
+  if (!messages.empty()) {
+    throw std::runtime_error("the core refused the initial values: " + messages.front());
+  }
+  return picture.Image();
+}
 
 struct TArea {
   int X, Y, Width, Height;
@@ -78,10 +91,10 @@ TDifference Compare(const QImage& seen, const QImage& wanted) {
 // Grabs the area until `done` accepts it or patience runs out; returns the
 // last grab either way, and whether it was accepted.
 template <typename TAccept>
-std::pair<QImage, bool> Poll(const TXScreen& screen, const TArea& area, TAccept done) {
+std::pair<QImage, bool> Poll(const TXConnection& screen, const TArea& area, TAccept done) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   for (;;) {
-    QImage seen = screen.Grab(area.X, area.Y, area.Width, area.Height);
+    QImage seen = Grab(screen, area.X, area.Y, area.Width, area.Height);
     if (done(seen)) return {seen, true};
     if (std::chrono::steady_clock::now() > deadline) return {seen, false};
     std::this_thread::sleep_for(kPollInterval);
@@ -89,13 +102,13 @@ std::pair<QImage, bool> Poll(const TXScreen& screen, const TArea& area, TAccept 
 }
 
 int ExpectEmpty(const TArea& area) {
-  const TXScreen screen;
+  const TXConnection screen;
   // The panel just left of the picture area is the colour that must show
   // through. Neither black (an unpainted window) nor white (the picture's
   // bitmap exists) counts as that.
   QRgb panel = 0;
   const auto [seen, ok] = Poll(screen, area, [&](const QImage& image) {
-    panel = screen.Grab(area.X - 1, area.Y, 1, 1).pixel(0, 0) & RGB_MASK;
+    panel = Grab(screen, area.X - 1, area.Y, 1, 1).pixel(0, 0) & RGB_MASK;
     if (panel == 0x000000 || panel == 0xFFFFFF) return false;
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
@@ -115,7 +128,7 @@ int ExpectEmpty(const TArea& area) {
 
 int ExpectDoor(const TArea& area, const std::optional<std::string>& artifacts) {
   const QImage wanted = InitialDoorPicture(area.Width, area.Height);
-  const TXScreen screen;
+  const TXConnection screen;
   const auto [seen, ok] =
       Poll(screen, area, [&](const QImage& image) { return Compare(image, wanted).Count == 0; });
   if (ok) {
@@ -139,8 +152,8 @@ int ExpectDoor(const TArea& area, const std::optional<std::string>& artifacts) {
 }
 
 int Save(const TArea& area, const std::string& file) {
-  const TXScreen screen;
-  if (!screen.Grab(area.X, area.Y, area.Width, area.Height).save(QString::fromStdString(file))) {
+  const TXConnection screen;
+  if (!Grab(screen, area.X, area.Y, area.Width, area.Height).save(QString::fromStdString(file))) {
     throw std::runtime_error("cannot write " + file);
   }
   return 0;
@@ -166,7 +179,7 @@ int Run(const std::vector<std::string>& args) {
   }
   if (command == "save" && args.size() == 6) return Save(ParseArea(args, 1), args[5]);
   if (command == "close" && args.size() == 2) {
-    TXScreen().RequestClose(static_cast<std::uint32_t>(std::stoul(args[1], nullptr, 0)));
+    TXConnection().RequestClose(static_cast<xcb_window_t>(std::stoul(args[1], nullptr, 0)));
     return 0;
   }
   if (command == "same-pixels" && args.size() == 3) return SamePixels(args[1], args[2]);

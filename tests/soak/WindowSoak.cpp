@@ -8,7 +8,6 @@
 //
 //   window_soak [--presses N]     (default 10000; N of 100 or more)
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -29,11 +27,12 @@
 #include <utility>
 #include <vector>
 
-#include "DrawAction.h"
+#include "Application.h"
+#include "CorePicture.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
-#include "RasterSurface.h"
+#include "WindowHarness.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DOORSKETCH_SOAK_UNDER_ASAN 1
@@ -195,76 +194,27 @@ class TPressSequence {
   std::uint64_t Number_ = 0;
 };
 
-class TRecordedLines final : public door::TLineList {
- public:
-  void Clear() override { Lines_.clear(); }
-  void Add(std::string_view line) override { Lines_.emplace_back(line); }
-  // As the memo shows them: one line per paragraph.
-  std::string Text() const {
-    std::string text;
-    for (const std::string& line : Lines_) text += (&line == Lines_.data() ? "" : "\n") + line;
-    return text;
-  }
+// The memo's text as the core's lines make it: one line per paragraph.
+std::string MemoText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (&line == lines.data() ? "" : "\n") + line;
+  return text;
+}
 
- private:
-  std::vector<std::string> Lines_;
-};
-
-// The core's side of the run: a raster as large as the window's bitmap,
-// made once and never cleared, like the window's.
-class TReference {
- public:
-  explicit TReference(QSize size)
-      : Image(size, QImage::Format_RGB32),
-        Surface_(reinterpret_cast<std::uint32_t*>(Image.bits()), size.width(), size.height(),
-                 Image.bytesPerLine() / 4) {}
-
-  std::vector<std::string> Press(const TPress& press) {
-    std::vector<std::string> messages;
-    door::RunDrawAction(
-        {press.Texts[0], press.Texts[1], press.Texts[2], press.Texts[3]}, press.Item,
-        [&]() -> door::TPictureSurface& { return Surface_; },
-        [&](std::string_view message) { messages.emplace_back(message); }, Lines);
-    return messages;
-  }
-
-  QImage Image;
-  TRecordedLines Lines;
-
- private:
-  door::TRasterSurface Surface_;
-};
-
-// Answers every message window as soon as it shows, as a user would, and
-// keeps what it said.
-class TMessageCloser {
- public:
-  TMessageCloser() {
-    Timer_.callOnTimeout([this] { CloseOpenMessage(); });
-    Timer_.start(0);
-  }
-  std::vector<std::string> Take() { return std::exchange(Texts_, {}); }
-  long Odd = 0;  // messages not titled with the program's name or not one OK button
-
- private:
-  void CloseOpenMessage() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    Texts_.push_back(box->text().toStdString());
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    if (box->windowTitle() != QApplication::applicationDisplayName() ||
-        box->buttons().size() != 1 || !ok) {
-      ++Odd;
-    }
-    if (ok) {
-      ok->click();
-    } else {
-      box->reject();
+// What the window showed of the messages, with how many of them were not
+// titled with the program's name or had more or other than one OK button.
+std::vector<std::string> MessageTexts(const std::vector<harness::TShownMessage>& messages,
+                                      long& odd) {
+  std::vector<std::string> texts;
+  for (const harness::TShownMessage& message : messages) {
+    texts.push_back(message.Text.toStdString());
+    if (message.Title != QApplication::applicationDisplayName() || message.Buttons != 1 ||
+        !message.HasOk) {
+      ++odd;
     }
   }
-  QTimer Timer_;
-  std::vector<std::string> Texts_;
-};
+  return texts;
+}
 
 // Resident memory in KiB, from the kernel's account of this process.
 std::optional<long> ResidentKiB() {
@@ -334,15 +284,14 @@ std::optional<long> PressesWanted(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  TForm1::UseWholeDevicePixelRatios();
-  QApplication application(argc, argv);
+  TApplication application(argc, argv);
   const std::optional<long> presses = PressesWanted(argc, argv);
   if (!presses) {
     std::fprintf(stderr, "usage: window_soak [--presses N]   (N at least %ld)\n", kRssFromPress);
     return 2;
   }
 
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) {
     std::printf("FAIL: the window did not show\n");
@@ -351,10 +300,12 @@ int main(int argc, char* argv[]) {
   QLineEdit* const fields[] = {form.MullionWEdt, form.MullionHOBEdt, form.DoorWEdt, form.DoorHEdt};
 
   TPressSequence sequence;
-  TMessageCloser closer;
-  std::optional<TReference> reference;  // made at the first press, as the bitmap is
+  harness::TMessageCloser closer;
+  // Made at the first press, as the bitmap is, and never cleared, like it.
+  std::optional<harness::TCorePicture> reference;
   long passed = 0;
   long messages = 0;
+  long odd = 0;
   long mismatches = 0;
   std::optional<long> rssAtStart;
   const auto start = std::chrono::steady_clock::now();
@@ -368,9 +319,10 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
     QCoreApplication::processEvents();  // the repaint a user would see
 
-    const std::vector<std::string> shown = closer.Take();
+    const std::vector<std::string> shown = MessageTexts(closer.Take(), odd);
     if (!reference) reference.emplace(form.Image1->Picture().size());
-    const std::vector<std::string> wanted = reference->Press(press);
+    const std::vector<std::string> wanted = reference->Press(
+        {press.Texts[0], press.Texts[1], press.Texts[2], press.Texts[3]}, press.Item);
     messages += static_cast<long>(shown.size());
     if (wanted.empty()) ++passed;
     if (shown != wanted && ++mismatches <= 5) {
@@ -387,8 +339,8 @@ int main(int argc, char* argv[]) {
 
   std::printf("%ld presses in %.1f s: %ld drew, %ld failed with %ld messages\n", *presses, seconds,
               passed, *presses - passed, messages);
-  if (closer.Odd != 0) {
-    std::printf("FAIL: %ld messages not titled \"%s\" with one OK button\n", closer.Odd,
+  if (odd != 0) {
+    std::printf("FAIL: %ld messages not titled \"%s\" with one OK button\n", odd,
                 qPrintable(QApplication::applicationDisplayName()));
     ok = false;
   }
@@ -407,14 +359,15 @@ int main(int argc, char* argv[]) {
   }
 
   const std::string memo = form.Memo1->toPlainText().toStdString();
-  const std::string expectedMemo = reference->Lines.Text();
+  const std::string expectedMemo = MemoText(reference->Lines());
   if (memo != expectedMemo) {
     std::printf("FAIL: the memo holds\n%s\ninstead of\n%s\n", memo.c_str(), expectedMemo.c_str());
     ok = false;
   }
-  ok = SamePicture("the picture", form.Image1->Picture(), reference->Image) && ok;
+  const QImage expected = reference->Image();
+  ok = SamePicture("the picture", form.Image1->Picture(), expected) && ok;
   const QImage painted = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ok = SamePicture("the painted picture area", painted, reference->Image) && ok;
+  ok = SamePicture("the painted picture area", painted, expected) && ok;
 
   if (!rssAtStart || !rssAtEnd) {
     std::printf("FAIL: no VmRSS in /proc/self/status\n");

@@ -8,17 +8,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <vector>
 
+#include "Application.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
+#include "WindowHarness.h"
 
 namespace {
+
+using harness::ShowActive;
+using harness::TMessageCloser;
+using harness::TShownMessage;
 
 enum class TEntry { Typed, Pasted };
 
@@ -78,42 +82,7 @@ void Enter(QLineEdit& field, const QString& text, TEntry entry) {
   }
 }
 
-struct TShownMessage {
-  QString Title;
-  QString Text;
-  qsizetype Buttons;
-};
-
-// Closes each message window as soon as it is up, with its OK button.
-class TMessageCloser {
- public:
-  TMessageCloser() {
-    Timer_.callOnTimeout([this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      Messages.push_back({box->windowTitle(), box->text(), box->buttons().size()});
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-    });
-    Timer_.start(0);
-  }
-  std::vector<TShownMessage> Messages;
-
- private:
-  QTimer Timer_;
-};
-
-QStringList Texts(const std::vector<TShownMessage>& messages) {
-  QStringList texts;
-  for (const TShownMessage& message : messages) texts.append(message.Text);
-  return texts;
-}
-
 QLineEdit* Field(TForm1& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
-
-bool ShowActive(TForm1& form) {
-  form.show();
-  return QTest::qWaitForWindowActive(&form);
-}
 
 QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
 
@@ -192,7 +161,7 @@ void TBadInputTest::refused() {
   QFETCH(QString, text);
   QFETCH(TEntry, entry);
   QFETCH(QStringList, messages);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
   QCOMPARE(MemoLines(form), kInitialSummary);
@@ -207,7 +176,7 @@ void TBadInputTest::refused() {
   TMessageCloser closer;
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
 
-  QCOMPARE(Texts(closer.Messages), messages);
+  QCOMPARE(closer.Texts(), messages);
   for (const TShownMessage& message : closer.Messages) {
     QCOMPARE(message.Title, QApplication::applicationDisplayName());
     QCOMPARE(message.Buttons, 1);
@@ -241,7 +210,7 @@ void TBadInputTest::acceptedAfterAll() {
   QFETCH(QString, text);
   QFETCH(TEntry, entry);
   QFETCH(QString, kept);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   form.Memo1->setPlainText(QStringLiteral("typed into the memo"));
 
@@ -250,16 +219,14 @@ void TBadInputTest::acceptedAfterAll() {
   TMessageCloser closer;
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
 
-  QCOMPARE(Texts(closer.Messages), QStringList());
+  QCOMPARE(closer.Texts(), QStringList());
   QCOMPARE(MemoLines(form), kInitialSummary);
   QVERIFY(form.Image1->HasPicture());
 }
 
 int main(int argc, char* argv[]) {
-  TForm1::UseWholeDevicePixelRatios();
-  QApplication application(argc, argv);
-  // As the program does: the message windows carry the program's title.
-  QApplication::setApplicationDisplayName(QStringLiteral("Door Sketch"));
+  // As the program starts: the message windows carry the program's title.
+  TApplication application(argc, argv);
   TBadInputTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -9,33 +9,36 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "DrawAction.h"
+#include "Application.h"
+#include "CorePicture.h"
 #include "FormDesign.h"
 #include "MainWindow.h"
 #include "MemoLines.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
-#include "RasterSurface.h"
 #include "StaticText.h"
+#include "WindowHarness.h"
 
 namespace {
+
+using harness::OffCentre;
+using harness::ShowActive;
+using harness::TMessageCloser;
+using harness::TShownMessage;
 
 const QStringList kDescription = {
     QStringLiteral("An exercise to draw doors subdivided with  one or more "),
@@ -74,11 +77,6 @@ constexpr TScreenLayout kScreenLayouts[] = {
 
 int ScreenDpi(const QWidget& widget) {
   return qRound(widget.screen()->logicalDotsPerInchY() * widget.screen()->devicePixelRatio());
-}
-
-bool ShowActive(TForm1& form) {
-  form.show();
-  return QTest::qWaitForWindowActive(&form);
 }
 
 void Type(TForm1& form, const TFieldTexts& texts) {
@@ -121,29 +119,15 @@ QSize DeviceSize(const QWidget& widget) {
   return (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize();
 }
 
-class TRecordedLines final : public door::TLineList {
- public:
-  void Clear() override { Lines.clear(); }
-  void Add(std::string_view line) override {
-    Lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-  }
-  QStringList Lines;
-};
-
 // The door core's own drawing of a press, on a fresh white bitmap.
 QImage CoreRaster(const TFieldTexts& texts, int selectedIndex, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  door::TRasterSurface surface(reinterpret_cast<std::uint32_t*>(image.bits()), size.width(),
-                               size.height(), image.bytesPerLine() / 4);
   const std::string mullionW = texts.MullionW.toStdString();
   const std::string mullionHOB = texts.MullionHOB.toStdString();
   const std::string doorW = texts.DoorW.toStdString();
   const std::string doorH = texts.DoorH.toStdString();
-  TRecordedLines lines;
-  door::RunDrawAction(
-      {mullionW, mullionHOB, doorW, doorH}, selectedIndex,
-      [&]() -> door::TPictureSurface& { return surface; }, [](std::string_view) {}, lines);
-  return image;
+  harness::TCorePicture picture(size);
+  picture.Press({mullionW, mullionHOB, doorW, doorH}, selectedIndex);
+  return picture.Image();
 }
 
 // Empty when the images match; otherwise where they first differ.
@@ -173,54 +157,11 @@ QString Difference(const QImage& shown, const QImage& expected) {
       .arg(expected.pixel(*first), 8, 16);
 }
 
-// How far a window's middle lies from its screen's, along the worse axis.
-qreal OffCentre(const QWidget& window) {
-  const QPointF offset =
-      QRectF(window.geometry()).center() - QRectF(window.screen()->availableGeometry()).center();
-  return std::max(std::abs(offset.x()), std::abs(offset.y()));
-}
-
 QImage Filled(QSize size, QColor colour) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);
   return image;
 }
-
-struct TShownMessage {
-  QString Text;
-  QString Title;
-  qsizetype Buttons;
-  qreal OffCentre;
-};
-
-// Answers every modal message box that comes up while it lives, as a user
-// would, and notes what it saw.
-class TMessageCloser {
- public:
-  TMessageCloser() {
-    Timer_.callOnTimeout([this] { CloseOpenMessage(); });
-    Timer_.start(5);
-  }
-  QStringList Texts() const {
-    QStringList texts;
-    for (const TShownMessage& message : Messages) texts.append(message.Text);
-    return texts;
-  }
-  std::vector<TShownMessage> Messages;
-
- private:
-  void CloseOpenMessage() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    Messages.push_back({box->text(), box->windowTitle(), box->buttons().size(), OffCentre(*box)});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      ok->click();
-    } else {
-      box->reject();
-    }
-  }
-  QTimer Timer_;
-};
 
 }  // namespace
 
@@ -269,7 +210,7 @@ class TForm1Test : public QObject {
 };
 
 void TForm1Test::startState() {
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
 
   QCOMPARE(form.windowTitle(), QStringLiteral("Door Sketch"));
@@ -290,7 +231,7 @@ void TForm1Test::startState() {
 }
 
 void TForm1Test::controlSettings() {
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   const design::TDesignScale scale(form.logicalDpiY());
 
   QCOMPARE(form.font().family(), QStringLiteral("Arial"));
@@ -325,7 +266,7 @@ void TForm1Test::controlSettings() {
 }
 
 void TForm1Test::tabOrder() {
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   // The memo passes Tab on rather than taking it as text; the radio group
   // is one stop, at its chosen item; the credit bar takes no focus.
@@ -351,7 +292,7 @@ void TForm1Test::keysDraw_data() {
 
 void TForm1Test::keysDraw() {
   QFETCH(Qt::Key, key);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   QTest::keyClick(form.windowHandle(), key);
   QCOMPARE(MemoLines(form), kInitialSummary);
@@ -390,7 +331,7 @@ void TForm1Test::pressDrawsWhatTheCoreDraws() {
   QFETCH(TFieldTexts, texts);
   QFETCH(int, item);
   QFETCH(QStringList, summary);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
 
   Type(form, texts);
@@ -446,7 +387,7 @@ void TForm1Test::badInputs_data() {
 void TForm1Test::badInputs() {
   QFETCH(TFieldTexts, texts);
   QFETCH(QStringList, messages);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   const QImage white = Filled(DeviceSize(*form.Image1), Qt::white);
 
@@ -495,7 +436,7 @@ void TForm1Test::creditBarClick_data() {
 void TForm1Test::creditBarClick() {
   QFETCH(Qt::MouseButton, button);
   QFETCH(int, opened);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   TUrlRecorder browser;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
@@ -518,7 +459,7 @@ void TForm1Test::resizeKeepsThePicture_data() {
 // its size, so the next drawing comes out the same.
 void TForm1Test::resizeKeepsThePicture() {
   QFETCH(QSize, change);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   const QRect picture = form.Image1->geometry();
   const int creditHeight = form.StaticText1->height();
@@ -539,7 +480,7 @@ void TForm1Test::resizeKeepsThePicture() {
 }
 
 void TForm1Test::screenLayout() {
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   const int dpi = ScreenDpi(form);
   const TScreenLayout* layout = nullptr;
@@ -586,7 +527,7 @@ void TForm1Test::designPlacement() {
   QFETCH(QString, control);
   QFETCH(QRect, rect);
   QFETCH(bool, sizedToText);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   if (form.logicalDpiY() != design::kDesignDpi) QSKIP("the design's own scale is 120 logical dpi");
   QVERIFY(ShowActive(form));
 
@@ -608,7 +549,7 @@ void TForm1Test::labelsShowTheirWholeCaption_data() {
 
 void TForm1Test::labelsShowTheirWholeCaption() {
   QFETCH(QString, label);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   const auto* widget = form.findChild<QLabel*>(label);
   QVERIFY(widget);
@@ -620,7 +561,7 @@ void TForm1Test::labelsShowTheirWholeCaption() {
 }
 
 void TForm1Test::radioGroupFillsColumnByColumn() {
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   const TRadioGroup& group = *form.NbrFramesGrp;
   QCOMPARE(group.Count(), 4);
@@ -679,7 +620,7 @@ void TForm1Test::accessibleNames() {
   QFETCH(QString, control);
   QFETCH(QString, name);
   QFETCH(QString, buddyOf);
-  TForm1 form;
+  TForm1 form = TForm1::Create();
   QWidget* widget = form.findChild<QWidget*>(control);
   QVERIFY(widget);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -742,9 +683,8 @@ void TForm1Test::mulDiv() {
 }
 
 int main(int argc, char* argv[]) {
-  // As the program does: the tests must see its layout, not one of their own.
-  TForm1::UseWholeDevicePixelRatios();
-  QApplication application(argc, argv);
+  // As the program starts: the tests must see its layout, not one of their own.
+  TApplication application(argc, argv);
   TForm1Test test;
   return QTest::qExec(&test, argc, argv);
 }

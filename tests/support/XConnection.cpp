@@ -1,26 +1,13 @@
-#include "XScreen.h"
-
-#include <xcb/xcb.h>
+#include "XConnection.h"
 
 #include <bit>
-#include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// xcb hands out replies and errors in malloc'ed memory.
-struct TFree {
-  void operator()(void* memory) const { std::free(memory); }
-};
-
-template <typename T>
-std::unique_ptr<T, TFree> Owned(T* reply) {
-  return std::unique_ptr<T, TFree>(reply);
-}
-
-xcb_visualtype_t* FindVisual(const xcb_screen_t* screen, xcb_visualid_t id) {
+const xcb_visualtype_t* FindVisual(const xcb_screen_t* screen, xcb_visualid_t id) {
   for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem;
        xcb_depth_next(&depths)) {
     for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
@@ -55,18 +42,9 @@ std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
   return bits >= 8 ? value >> (bits - 8) : value * 255U / ((1U << bits) - 1U);
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const std::string& name) {
-  const auto reply = Owned(xcb_intern_atom_reply(
-      connection,
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
-      nullptr));
-  if (!reply) throw std::runtime_error("cannot look up the atom " + name);
-  return reply->atom;
-}
-
 }  // namespace
 
-TXScreen::TXScreen() : Connection_(xcb_connect(nullptr, nullptr)), Screen_(nullptr) {
+TXConnection::TXConnection() : Connection_(xcb_connect(nullptr, nullptr)), Screen_(nullptr) {
   if (xcb_connection_has_error(Connection_) != 0) {
     xcb_disconnect(Connection_);
     throw std::runtime_error("cannot connect to the X server (is DISPLAY set?)");
@@ -74,16 +52,19 @@ TXScreen::TXScreen() : Connection_(xcb_connect(nullptr, nullptr)), Screen_(nullp
   Screen_ = xcb_setup_roots_iterator(xcb_get_setup(Connection_)).data;
 }
 
-TXScreen::~TXScreen() { xcb_disconnect(Connection_); }
+TXConnection::~TXConnection() { xcb_disconnect(Connection_); }
 
-QImage TXScreen::Grab(int x, int y, int width, int height) const {
-  const auto reply = Owned(xcb_get_image_reply(
-      Connection_,
-      xcb_get_image(Connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, Screen_->root,
-                    static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                    static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), ~0U),
-      nullptr));
-  if (!reply) throw std::runtime_error("cannot read that part of the screen");
+xcb_get_image_cookie_t TXConnection::AskPixels(xcb_window_t window, int x, int y, int width,
+                                               int height) const {
+  return xcb_get_image(Connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
+                       static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                       static_cast<std::uint16_t>(height), ~0U);
+}
+
+std::vector<std::uint32_t> TXConnection::Pixels(xcb_get_image_cookie_t cookie, int width,
+                                                int height) const {
+  const auto reply = Owned(xcb_get_image_reply(Connection_, cookie, nullptr));
+  if (!reply) return {};
 
   const xcb_setup_t* setup = xcb_get_setup(Connection_);
   const xcb_format_t* format = FindFormat(setup, reply->depth);
@@ -95,30 +76,42 @@ QImage TXScreen::Grab(int x, int y, int width, int height) const {
   }
   const int pad = format->scanline_pad;
   const std::size_t stride = static_cast<std::size_t>((width * 32 + pad - 1) / pad * pad / 8);
+  if (static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) <
+      stride * static_cast<std::size_t>(height)) {
+    throw std::runtime_error("the X server sent fewer pixels than asked for");
+  }
   const std::uint8_t* data = xcb_get_image_data(reply.get());
   const bool lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
 
-  QImage image(width, height, QImage::Format_RGB32);
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* in = data + static_cast<std::size_t>(row) * stride;
-    auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
     for (int column = 0; column < width; ++column, in += 4) {
       const std::uint32_t pixel = ReadPixel(in, lsbFirst);
-      out[column] = qRgb(static_cast<int>(Channel(pixel, visual->red_mask)),
-                         static_cast<int>(Channel(pixel, visual->green_mask)),
-                         static_cast<int>(Channel(pixel, visual->blue_mask)));
+      pixels.push_back(Channel(pixel, visual->red_mask) << 16 |
+                       Channel(pixel, visual->green_mask) << 8 | Channel(pixel, visual->blue_mask));
     }
   }
-  return image;
+  return pixels;
 }
 
-void TXScreen::RequestClose(std::uint32_t window) const {
+xcb_atom_t TXConnection::Atom(const char* name) const {
+  const auto reply = Owned(xcb_intern_atom_reply(
+      Connection_,
+      xcb_intern_atom(Connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr));
+  if (!reply) throw std::runtime_error(std::string("cannot look up the atom ") + name);
+  return reply->atom;
+}
+
+void TXConnection::RequestClose(xcb_window_t window) const {
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
   event.window = window;
-  event.type = Atom(Connection_, "WM_PROTOCOLS");
-  event.data.data32[0] = Atom(Connection_, "WM_DELETE_WINDOW");
+  event.type = Atom("WM_PROTOCOLS");
+  event.data.data32[0] = Atom("WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
   const auto error = Owned(xcb_request_check(
       Connection_, xcb_send_event_checked(Connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the tests and benchmarks that drive the real window share: showing
+// it, and answering its message boxes as a user would.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <vector>
+
+class QWidget;
+
+namespace harness {
+
+// Shows a window and waits until it has the focus; whether it got it.
+bool ShowActive(QWidget& window);
+
+// How far a window's middle lies from its screen's, along the worse axis.
+qreal OffCentre(const QWidget& window);
+
+struct TShownMessage {
+  QString Text;
+  QString Title;
+  qsizetype Buttons;
+  bool HasOk;  // among them an OK button
+  qreal OffCentre;
+};
+
+// Answers every modal message box that comes up while it lives, with its
+// OK button (or, lacking one, as Escape would), and notes what it saw.
+class TMessageCloser {
+ public:
+  TMessageCloser();
+  TMessageCloser(const TMessageCloser&) = delete;
+  TMessageCloser& operator=(const TMessageCloser&) = delete;
+
+  QStringList Texts() const;
+  // What was seen so far; from then on the list starts afresh.
+  std::vector<TShownMessage> Take();
+
+  std::vector<TShownMessage> Messages;
+
+ private:
+  void CloseOpenMessage();
+  QTimer Timer_;
+};
+
+}  // namespace harness
