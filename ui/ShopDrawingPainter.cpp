@@ -111,19 +111,21 @@ bool WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing) {
 
 bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing) {
   const QPageLayout layout = ShopDrawingPageLayout(drawing);
-  const QRectF page = layout.fullRect(QPageLayout::Point);
-  const QRectF inside = layout.paintRect(QPageLayout::Point);
+  // Tenths of a millimetre: A4 and Letter are whole numbers of them, and
+  // the generator's size is in whole units.
+  constexpr int kUnitsPerInch = 254;
+  const QSize page = (layout.fullRect(QPageLayout::Millimeter).size() * 10).toSize();
   QSvgGenerator svg;
   svg.setOutputDevice(&output);
-  // One unit of the drawing is one point, so the page has its paper's size.
-  svg.setResolution(72);
-  svg.setSize(page.size().toSize());
-  svg.setViewBox(page);
+  svg.setResolution(kUnitsPerInch);
+  svg.setSize(page);
+  svg.setViewBox(QRect(QPoint(0, 0), page));
   svg.setTitle(Text(drawing.Caption.front()));
   svg.setDescription(Description(drawing));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  painter.translate(inside.topLeft());
-  PaintShopDrawing(painter, drawing, inside.size());
+  painter.translate(layout.paintRect(QPageLayout::Millimeter).topLeft() * 10);
+  painter.scale(kUnitsPerInch / 72.0, kUnitsPerInch / 72.0);
+  PaintShopDrawing(painter, drawing, layout.paintRect(QPageLayout::Point).size());
   return painter.end();
 }

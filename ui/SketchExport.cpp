@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -125,20 +127,26 @@ void TSketchExport::SaveAs() const {
   for (const TFileType& type : kFileTypes) filters.append(QString::fromLatin1(type.Filter));
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(Filter(TExportFormat::Pdf));
-  // The dialog adds the chosen type's extension to a name that has none
-  // before it asks whether to replace an existing file.
-  dialog.setDefaultSuffix(Extension(TExportFormat::Pdf));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(Extension(FormatOfFilter(filter)));
-  });
   dialog.selectFile(QString::fromStdString(door::ExportFileStem(*Door_)) + u'.' +
                     Extension(TExportFormat::Pdf));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
 
+  const QString typed = dialog.selectedFiles().constFirst();
   const door::TExportTarget target =
-      door::ExportTarget(dialog.selectedFiles().constFirst().toStdString(),
-                         FormatOfFilter(dialog.selectedNameFilter()));
-  Save(QString::fromStdString(target.FileName), target.Format);
+      door::ExportTarget(typed.toStdString(), FormatOfFilter(dialog.selectedNameFilter()));
+  const QString fileName = QString::fromStdString(target.FileName);
+  // The dialog asked about replacing the name as typed; with an extension
+  // added it is another file, which may exist too.
+  if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
+  Save(fileName, target.Format);
+}
+
+bool TSketchExport::ConfirmReplace(const QString& fileName) const {
+  const QString question =
+      QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
+          .arg(QDir::toNativeSeparators(fileName));
+  return QMessageBox::question(&Window_, QApplication::applicationDisplayName(), question) ==
+         QMessageBox::Yes;
 }
 
 void TSketchExport::Print() const {

@@ -44,6 +44,7 @@ class TSketchExport final : public QObject {
   bool PrintOn(QPrinter& printer) const;
 
  private:
+  bool ConfirmReplace(const QString& fileName) const;
   QString Write(const QString& fileName, door::TExportFormat format) const;
   void ShowFailure(const QString& text) const;
 
