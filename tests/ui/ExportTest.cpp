@@ -599,6 +599,9 @@ void TExportTest::printToPdfGivesTheSamePage() {
 }
 
 void TExportTest::printDialogCancelled() {
+#ifdef Q_OS_WIN
+  QSKIP("on Windows the print dialog is the system's, out of an offscreen test's reach");
+#endif
   TForm1 form;
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
@@ -639,9 +642,12 @@ void TExportTest::failedSave() {
     before.close();
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     QFile::setPermissions(file, QFile::ReadOwner);
-    if (QFileInfo(folder).isWritable()) {
+    // Root may write into it all the same, and on Windows a folder's
+    // read-only attribute stops nobody.
+    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+      probe.remove();
       QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      QSKIP("this user (root) may write into a read-only folder");
+      QSKIP("this user may write into a read-only folder (root: see export_read_only_folder)");
     }
   } else if (kind == QLatin1String("folder")) {
     QVERIFY(QDir().mkdir(file));
