@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -150,9 +151,14 @@ TShopDrawingPage LayoutShopDrawingPage(const TShopDrawing& drawing, const TPageS
       result.Lines.push_back({TPagePoint{at(end, row).X - tick, at(end, row).Y + tick},
                               TPagePoint{at(end, row).X + tick, at(end, row).Y - tick}});
     }
-    result.Labels.push_back({dimension.Text,
-                             at((from + to) / 2, row + outward * (kTextGap + 0.5) * text),
-                             !horizontal});
+    // A value too long for its length goes past the far end, clear of the
+    // tick there, rather than over the neighbours' ticks.
+    const double length = static_cast<double>(dimension.Text.size()) * page.CharWidth;
+    const double along = length + 2 * tick <= std::abs(to - from)
+                             ? (from + to) / 2
+                             : std::max(from, to) + tick + length / 2;
+    result.Labels.push_back(
+        {dimension.Text, at(along, row + outward * (kTextGap + 0.5) * text), !horizontal});
   }
 
   for (std::size_t i = 0; i < drawing.Caption.size(); ++i) {
@@ -163,7 +169,8 @@ TShopDrawingPage LayoutShopDrawingPage(const TShopDrawing& drawing, const TPageS
 }
 
 bool PrefersLandscape(const TShopDrawing& drawing, const TPageSpec& portrait) {
-  const TPageSpec landscape{portrait.Height, portrait.Width, portrait.TextHeight};
+  const TPageSpec landscape{portrait.Height, portrait.Width, portrait.TextHeight,
+                            portrait.CharWidth};
   return LayoutShopDrawingPage(drawing, landscape).Scale >
          LayoutShopDrawingPage(drawing, portrait).Scale;
 }

@@ -70,7 +70,9 @@ struct TPageRect {
 };
 
 // A dimension's value, centred on Centre; a vertical one reads from bottom
-// to top.
+// to top. It sits at the middle of its length, or just past the length's
+// far end (right, or below) when it is longer than the length between the
+// ticks.
 struct TPageLabel {
   std::string Text;
   TPagePoint Centre;
@@ -83,11 +85,13 @@ struct TCaptionLine {
   TPagePoint TopLeft;
 };
 
-// The area to fill and the height of one line of text in it.
+// The area to fill, the height of one line of text in it and the width of
+// one character of a value (digits and the minus sign are about as wide).
 struct TPageSpec {
   double Width = 0;
   double Height = 0;
   double TextHeight = 0;
+  double CharWidth = 0;
 };
 
 struct TShopDrawingPage {

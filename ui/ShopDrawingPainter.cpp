@@ -24,7 +24,11 @@ QFont DrawingFont() {
   return font;
 }
 
-double TextHeight() { return QFontMetricsF(DrawingFont()).height(); }
+// The page's text measures: a line's height and a digit's width.
+door::TPageSpec PageSpec(QSizeF area) {
+  const QFontMetricsF metrics(DrawingFont());
+  return {area.width(), area.height(), metrics.height(), metrics.horizontalAdvance(u'0')};
+}
 
 QString Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -41,9 +45,9 @@ QString Description(const door::TShopDrawing& drawing) {
 }  // namespace
 
 void PaintShopDrawing(QPainter& painter, const door::TShopDrawing& drawing, QSizeF area) {
-  const double textHeight = TextHeight();
-  const door::TShopDrawingPage page =
-      door::LayoutShopDrawingPage(drawing, {area.width(), area.height(), textHeight});
+  const door::TPageSpec spec = PageSpec(area);
+  const double textHeight = spec.TextHeight;
+  const door::TShopDrawingPage page = door::LayoutShopDrawingPage(drawing, spec);
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -85,7 +89,7 @@ QPageLayout ShopDrawingPageLayout(const door::TShopDrawing& drawing) {
   QPageLayout layout(paper, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                      QPageLayout::Millimeter);
   const QSizeF portrait = layout.paintRect(QPageLayout::Point).size();
-  if (door::PrefersLandscape(drawing, {portrait.width(), portrait.height(), TextHeight()})) {
+  if (door::PrefersLandscape(drawing, PageSpec(portrait))) {
     layout.setOrientation(QPageLayout::Landscape);
   }
   return layout;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "DoorPicture.h"
@@ -164,8 +165,8 @@ TEST(ShopDrawing, RectanglesAreThePicturesAtUnitScale) {
 }
 
 // An A4 page less 15 mm margins, in points, with 10-point text.
-constexpr TPageSpec kA4{510.2, 756.9, 11.5};
-constexpr TPageSpec kA4Landscape{kA4.Height, kA4.Width, kA4.TextHeight};
+constexpr TPageSpec kA4{510.2, 756.9, 11.5, 5.6};
+constexpr TPageSpec kA4Landscape{kA4.Height, kA4.Width, kA4.TextHeight, kA4.CharWidth};
 
 struct TPageCase {
   const char* Name;
@@ -215,8 +216,12 @@ TEST_P(PageLayoutOf, OutlineKeepsTheDoorsProportions) {
   EXPECT_NEAR(Outline().Y2 - Outline().Y1, spec.DoorH * Page.Scale, 1e-9);
 }
 
-TEST_P(PageLayoutOf, LabelsSitOutsideOnTheirSideAtTheMiddleOfTheirLength) {
+// Outside the drawing on their side; along it at the middle of their
+// length, or, when the value does not fit between the ticks, past the far
+// end and clear of its tick.
+TEST_P(PageLayoutOf, LabelsSitOutsideOnTheirSideClearOfTheTicks) {
   ASSERT_EQ(Page.Labels.size(), Drawing.Dimensions.size());
+  const TPageSpec& spec = GetParam().Page;
   double left = Outline().X1, top = Outline().Y1, right = Outline().X2, bottom = Outline().Y2;
   for (const TPageRect& rect : Page.Rects) {
     left = std::min({left, rect.X1, rect.X2});
@@ -224,6 +229,9 @@ TEST_P(PageLayoutOf, LabelsSitOutsideOnTheirSideAtTheMiddleOfTheirLength) {
     top = std::min({top, rect.Y1, rect.Y2});
     bottom = std::max({bottom, rect.Y1, rect.Y2});
   }
+  // The ticks' half length, as drawn: the first tick of the first line.
+  const TPageLine& tick = Page.Lines[2];
+  const double halfTick = std::abs(tick.B.X - tick.A.X) / 2;
   for (std::size_t i = 0; i < Page.Labels.size(); ++i) {
     const TDimension& dimension = Drawing.Dimensions[i];
     const TPageLabel& label = Page.Labels[i];
@@ -231,9 +239,17 @@ TEST_P(PageLayoutOf, LabelsSitOutsideOnTheirSideAtTheMiddleOfTheirLength) {
     const bool horizontal = dimension.Side == Top || dimension.Side == Bottom;
     EXPECT_EQ(label.Vertical, !horizontal);
     const double origin = horizontal ? Outline().X1 : Outline().Y1;
-    const double middle =
-        origin + static_cast<double>(dimension.From + dimension.To) / 2 * Page.Scale;
-    EXPECT_NEAR(horizontal ? label.Centre.X : label.Centre.Y, middle, 1e-6) << label.Text;
+    const double from = origin + static_cast<double>(dimension.From) * Page.Scale;
+    const double to = origin + static_cast<double>(dimension.To) * Page.Scale;
+    const double centre = horizontal ? label.Centre.X : label.Centre.Y;
+    const double half = static_cast<double>(label.Text.size()) * spec.CharWidth / 2;
+    const bool fits = std::min(from, to) + halfTick <= centre - half + 1e-6 &&
+                      centre + half <= std::max(from, to) - halfTick + 1e-6;
+    if (fits) {
+      EXPECT_NEAR(centre, (from + to) / 2, 1e-6) << label.Text;
+    } else {
+      EXPECT_NEAR(centre - half, std::max(from, to) + halfTick, 1e-6) << label.Text;
+    }
     switch (dimension.Side) {
       case Top:
         EXPECT_LT(label.Centre.Y, top);
@@ -249,6 +265,19 @@ TEST_P(PageLayoutOf, LabelsSitOutsideOnTheirSideAtTheMiddleOfTheirLength) {
         break;
     }
   }
+}
+
+// The mullion's 35 on the initial door's page is about 9 points long, too
+// short for its two digits.
+TEST(PageLayout, ShortLengthHasItsValuePastItsFarEnd) {
+  const TShopDrawing drawing = MakeShopDrawing(kInitial);
+  const TShopDrawingPage page = LayoutShopDrawingPage(drawing, kA4);
+  ASSERT_EQ(drawing.Dimensions[5].Text, "35");
+  const double mullionBottom = page.Rects.front().Y1 + 1600 * page.Scale;
+  EXPECT_GT(page.Labels[5].Centre.Y, mullionBottom + kA4.CharWidth);
+  // The long ones stay at their middle.
+  EXPECT_NEAR(page.Labels[4].Centre.Y, page.Rects.front().Y1 + (35 + 1565) / 2.0 * page.Scale,
+              1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
