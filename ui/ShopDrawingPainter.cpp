@@ -36,13 +36,13 @@ QString Text(const std::string& text) {
 
 QPointF Point(const door::TPagePoint& point) { return {point.X, point.Y}; }
 
-QString Description(const door::TShopDrawing& drawing) {
-  QStringList lines;
-  for (const std::string& line : drawing.Caption) lines.append(Text(line));
-  return lines.join(u'\n');
-}
-
 }  // namespace
+
+QString SummaryText(const door::TDoorSummary& lines) {
+  QStringList texts;
+  for (const std::string& line : lines) texts.append(Text(line));
+  return texts.join(u'\n');
+}
 
 void PaintShopDrawing(QPainter& painter, const door::TShopDrawing& drawing, QSizeF area) {
   const door::TPageSpec spec = PageSpec(area);
@@ -125,7 +125,7 @@ bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing) {
   svg.setSize(page);
   svg.setViewBox(QRect(QPoint(0, 0), page));
   svg.setTitle(Text(drawing.Caption.front()));
-  svg.setDescription(Description(drawing));
+  svg.setDescription(SummaryText(drawing.Caption));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   painter.translate(layout.paintRect(QPageLayout::Millimeter).topLeft() * 10);

@@ -59,14 +59,6 @@ QString Extension(TExportFormat format) {
   return QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
 }
 
-QString Summary(const door::TDoorSpec& spec) {
-  QStringList lines;
-  for (const std::string& line : door::DoorSummaryLines(spec)) {
-    lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-  }
-  return lines.join(u'\n');
-}
-
 QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget& window) {
   auto* action = new QAction(text, &window);
   action->setShortcut(key);
@@ -115,7 +107,7 @@ void TSketchExport::Copy() const {
   // one of its own bitmap types.
   data->setData(QStringLiteral("image/png"), png);
   data->setImageData(picture);
-  data->setText(Summary(*Door_));
+  data->setText(SummaryText(door::DoorSummaryLines(*Door_)));
   QApplication::clipboard()->setMimeData(data.release());
 }
 
