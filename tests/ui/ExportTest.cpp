@@ -641,7 +641,6 @@ void TExportTest::failedSave() {
     QVERIFY(before.open(QIODevice::WriteOnly) && before.write(old) == old.size());
     before.close();
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    QFile::setPermissions(file, QFile::ReadOwner);
     // Root may write into it all the same, and on Windows a folder's
     // read-only attribute stops nobody.
     if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
