@@ -27,10 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Door Sketch maintainers <maintainers@doorsk
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
-# The libraries the program links (Qt 6 Widgets, Gui, Core and the C++
-# runtime) as dpkg-shlibdeps finds them; the fonts it asks for by name
-# (Arial, which fontconfig maps to Liberation Sans) are no library, so they
-# are named here.
+# The libraries the program links (Qt 6 Widgets, Print Support, SVG, Gui,
+# Core and the C++ runtime) as dpkg-shlibdeps finds them; the fonts it asks
+# for by name (Arial, which fontconfig maps to Liberation Sans) are no
+# library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 

@@ -11,13 +11,17 @@
 // (PaintDoorPicture) and hands the four summary lines (DoorSummaryLines) to
 // the text area. TRasterSurface turns rectangles into pixels for any 32-bit
 // buffer; the window supplies the buffer, the message function and the
-// lines.
+// lines. For taking a door away, MakeShopDrawing gives the same rectangles
+// in the door's units with its dimensions, LayoutShopDrawingPage places
+// them on a page, and ExportTarget names the file.
 
 #include "DoorPicture.h"
 #include "DoorSpec.h"
 #include "DoorSummary.h"
 #include "DrawAction.h"
+#include "ExportName.h"
 #include "FieldConversion.h"
 #include "PictureSurface.h"
 #include "RasterSurface.h"
 #include "ReadDoorSpec.h"
+#include "ShopDrawing.h"

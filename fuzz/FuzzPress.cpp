@@ -12,7 +12,8 @@
 // picture white and the lines untouched. A passing press replaces the lines
 // with exactly the summary of what was typed, issues the rectangles of the
 // door's layout, and leaves the pixels a plain painter of those rectangles
-// would.
+// would; its shop drawing's dimensions measure what they say and lie on a
+// page.
 
 #include <cmath>
 #include <cstddef>
@@ -276,6 +277,30 @@ void CheckPassingPress(const TPressInput& input, const door::TDoorFieldTexts& te
   Require(buffer.Holds(expected.data()), "the raster holds the rectangles' pixels");
 }
 
+// The shop drawing of any door that passed: its values are its lengths,
+// and on a page everything lies within the page.
+void CheckShopDrawing(const door::TDoorSpec& spec) {
+  const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
+  for (const door::TDimension& dimension : drawing.Dimensions) {
+    Require(dimension.Value == dimension.To - dimension.From &&
+                dimension.Text == std::to_string(dimension.Value),
+            "a dimension's value is its length");
+  }
+  const door::TPageSpec page{510, 757, 11.5};
+  const door::TShopDrawingPage laid = door::LayoutShopDrawingPage(drawing, page);
+  const auto onPage = [&](double x, double y) {
+    return std::isfinite(x) && std::isfinite(y) && x >= 0 && x <= page.Width && y >= 0 &&
+           y <= page.Height;
+  };
+  for (const door::TPageRect& rect : laid.Rects) {
+    Require(onPage(rect.X1, rect.Y1) && onPage(rect.X2, rect.Y2), "the drawing lies on the page");
+  }
+  for (const door::TPageLine& line : laid.Lines) {
+    Require(onPage(line.A.X, line.A.Y) && onPage(line.B.X, line.B.Y),
+            "the dimension lines lie on the page");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -322,5 +347,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckPassingPress(input, texts, plain, events, surface.Rects, buffer);
+  CheckShopDrawing(plain);
   return 0;
 }

@@ -28,6 +28,8 @@
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
+#include "ReadDoorSpec.h"
+#include "SketchExport.h"
 #include "StaticText.h"
 
 namespace {
@@ -87,7 +89,8 @@ TForm1::TForm1(const design::TDesignScale& scale)
       Label5(new QLabel(QStringLiteral("Mullion Width"), Panel1)),
       MullionWEdt(new QLineEdit(QStringLiteral("35"), Panel1)),
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
-      Memo1(new QPlainTextEdit(kDescription, Panel1)) {
+      Memo1(new QPlainTextEdit(kDescription, Panel1)),
+      SketchExport(new TSketchExport(*this, *Image1)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
   PlaceControls(scale);
@@ -231,11 +234,15 @@ void TForm1::DrawBtnClick() {
   const QByteArray mullionHOB = MullionHOBEdt->text().toUtf8();
   const QByteArray doorW = DoorWEdt->text().toUtf8();
   const QByteArray doorH = DoorHEdt->text().toUtf8();
+  const door::TDoorFieldTexts texts{View(mullionW), View(mullionHOB), View(doorW), View(doorH)};
+  const int item = NbrFramesGrp->ItemIndex();
   TMemoLines lines(*Memo1);
-  door::RunDrawAction(
-      {View(mullionW), View(mullionHOB), View(doorW), View(doorH)}, NbrFramesGrp->ItemIndex(),
-      [this]() -> door::TPictureSurface& { return Image1->Surface(); },
+  const bool drew = door::RunDrawAction(
+      texts, item, [this]() -> door::TPictureSurface& { return Image1->Surface(); },
       [this](std::string_view message) { ShowModalMessage(this, message); }, lines);
+  // The press passed its checks, so the same texts read again, silently,
+  // are the door it drew.
+  if (drew) SketchExport->DoorDrawn(door::ReadDoorSpec(texts, item, [](std::string_view) {}).Spec);
 }
 
 void TForm1::StaticText1Click() {

@@ -9,7 +9,8 @@
 // the modal message function (ShowModalMessage) and the memo's line list
 // (TMemoLines). The window does no door arithmetic of its own. Its layout
 // is one table of design rectangles (FormDesign.h) scaled to the screen;
-// the credit bar opens the project's web page.
+// the credit bar opens the project's web page. The last door drawn can be
+// copied, saved and printed (TSketchExport).
 
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TPictureArea;
 class TRadioGroup;
+class TSketchExport;
 class TStaticText;
 namespace design {
 class TDesignScale;
@@ -50,6 +52,8 @@ class TForm1 final : public QWidget {
   QLineEdit* const MullionWEdt;
   QPushButton* const DrawBtn;
   QPlainTextEdit* const Memo1;
+  // Copy, Save As and Print of the last door drawn.
+  TSketchExport* const SketchExport;
 
   void DrawBtnClick();
   void StaticText1Click();

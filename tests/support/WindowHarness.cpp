@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRectF>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +17,17 @@ namespace harness {
 bool ShowActive(QWidget& window) {
   window.show();
   return QTest::qWaitForWindowActive(&window);
+}
+
+// The offscreen plugin of Qt 6.4 grabs only the top-left quarter of a
+// window whose device pixel ratio is 2; there the child is painted afresh.
+QImage ShownPixels(QWidget& window, const QWidget& child) {
+  const QRect area(child.mapTo(&window, QPoint(0, 0)), child.size());
+  const QPixmap shot = window.devicePixelRatioF() > 1
+                           ? window.grab(area)
+                           : window.screen()->grabWindow(window.winId(), area.x(), area.y(),
+                                                         area.width(), area.height());
+  return shot.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 qreal OffCentre(const QWidget& window) {

@@ -3,6 +3,7 @@
 // What the tests and benchmarks that drive the real window share: showing
 // it, and answering its message boxes as a user would.
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,10 @@ namespace harness {
 
 // Shows a window and waits until it has the focus; whether it got it.
 bool ShowActive(QWidget& window);
+
+// A child of a window as the window has put it on the screen, in device
+// pixels: what was painted and flushed, not the bitmap behind it.
+QImage ShownPixels(QWidget& window, const QWidget& child);
 
 // How far a window's middle lies from its screen's, along the worse axis.
 qreal OffCentre(const QWidget& window);

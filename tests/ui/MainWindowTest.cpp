@@ -102,18 +102,8 @@ QString NameOf(const QWidget* widget) {
   return QString::fromLatin1(widget->metaObject()->className());
 }
 
-// The picture area as the window has put it on the screen, in device
-// pixels: what was painted and flushed, not the bitmap behind it. The
-// offscreen plugin of Qt 6.4 grabs only the top-left quarter of a window
-// whose device pixel ratio is 2; there the area is painted afresh instead.
-QImage ShownPicture(TForm1& form) {
-  const QRect area(form.Image1->mapTo(&form, QPoint(0, 0)), form.Image1->size());
-  const QPixmap shot = form.devicePixelRatioF() > 1
-                           ? form.grab(area)
-                           : form.screen()->grabWindow(form.winId(), area.x(), area.y(),
-                                                       area.width(), area.height());
-  return shot.toImage().convertToFormat(QImage::Format_RGB32);
-}
+// The picture area as the window has put it on the screen.
+QImage ShownPicture(TForm1& form) { return harness::ShownPixels(form, *form.Image1); }
 
 QSize DeviceSize(const QWidget& widget) {
   return (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "DoorSpec.h"
+
+namespace door {
+
+enum class TExportFormat { Png, Svg, Pdf };
+
+// "png", "svg" or "pdf": the file name extension of a format, without the
+// dot.
+std::string_view ExportExtension(TExportFormat format);
+
+// The name a saved drawing is offered under, without extension: the door's
+// width, height and section count, as in "door-1018x2100-2".
+std::string ExportFileStem(const TDoorSpec& spec);
+
+struct TExportTarget {
+  std::string FileName;
+  TExportFormat Format = TExportFormat::Pdf;
+  friend bool operator==(const TExportTarget&, const TExportTarget&) = default;
+};
+
+// What a name typed into the save dialog writes: a name ending in one of
+// the three extensions (in any case) is written in that format as it is;
+// any other name, with no extension or with one of another kind, gets the
+// chosen type's extension added. `typedName` is a path with "/" between
+// folders, as Qt's dialogs give it on every platform.
+TExportTarget ExportTarget(std::string_view typedName, TExportFormat chosen);
+
+}  // namespace door

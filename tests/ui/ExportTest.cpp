@@ -1,0 +1,678 @@
+// Taking the door away, through the real window offscreen: Copy, Save As
+// (PNG, SVG, PDF) and Print, with their keys, context menu, dialogs and
+// failures. PDF pages are read back with poppler's pdftotext and pdftoppm;
+// where those are missing (a Windows build) those tests say so and skip.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Application.h"
+#include "DoorSummary.h"
+#include "MainWindow.h"
+#include "PictureArea.h"
+#include "RadioGroup.h"
+#include "ShopDrawing.h"
+#include "ShopDrawingPainter.h"
+#include "SketchExport.h"
+#include "WindowHarness.h"
+
+namespace {
+
+using harness::ShowActive;
+
+struct TDoorInput {
+  QString MullionW, MullionHOB, DoorW, DoorH;
+  int Item;  // the section count's chosen item, 0 to 3
+};
+
+const TDoorInput kInitialDoor{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
+                              QStringLiteral("2100"), 1};
+const TDoorInput kFourSections{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
+                               QStringLiteral("2100"), 3};
+const TDoorInput kMullionInBorder{QStringLiteral("35"), QStringLiteral("20"),
+                                  QStringLiteral("1018"), QStringLiteral("2100"), 1};
+const TDoorInput kWideDoor{QStringLiteral("50"), QStringLiteral("400"), QStringLiteral("3000"),
+                           QStringLiteral("1000"), 2};
+
+door::TDoorSpec SpecOf(const TDoorInput& input) {
+  return {input.DoorH.toInt(), input.DoorW.toInt(), input.Item + 1, input.MullionHOB.toInt(),
+          input.MullionW.toInt()};
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString SummaryText(const door::TDoorSpec& spec) {
+  QStringList lines;
+  for (const std::string& line : door::DoorSummaryLines(spec)) lines.append(Text(line));
+  return lines.join(u'\n');
+}
+
+void Press(TForm1& form, const TDoorInput& input) {
+  form.MullionWEdt->setText(input.MullionW);
+  form.MullionHOBEdt->setText(input.MullionHOB);
+  form.DoorWEdt->setText(input.DoorW);
+  form.DoorHEdt->setText(input.DoorH);
+  form.NbrFramesGrp->SetItemIndex(input.Item);
+  form.DrawBtn->click();
+}
+
+// The picture area as the window has put it on the screen.
+QImage ShownPicture(TForm1& form) { return harness::ShownPixels(form, *form.Image1); }
+
+bool ClipboardHasPng() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data && data->hasFormat(QStringLiteral("image/png"));
+}
+
+// Pixels alone, whatever device pixel ratio the image was made for.
+QImage Rgb32(const QImage& image) {
+  QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  pixels.setDevicePixelRatio(1);
+  return pixels;
+}
+
+// Runs `handle` on the first modal widget of type T that comes up while
+// this lives; closes every message box on the way (OK, or No to a
+// question) and keeps its text.
+template <typename T>
+class TModalHandler {
+ public:
+  explicit TModalHandler(std::function<void(T&)> handle = {}) : Handle_(std::move(handle)) {
+    Timer_.callOnTimeout([this] { Poll(); });
+    Timer_.start(5);
+  }
+  bool Handled = false;
+  QStringList Messages;
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      Messages.append(box->text());
+      box->reject();  // OK to a message, No to a question
+    } else if (auto* wanted = qobject_cast<T*>(modal); wanted && !Handled) {
+      Handled = true;
+      if (Handle_) Handle_(*wanted);
+    }
+  }
+  std::function<void(T&)> Handle_;
+  QTimer Timer_;
+};
+
+// Opens the picture area's context menu, as a right click does, and hands
+// it to `use`, which must close it.
+void InContextMenu(TForm1& form, const std::function<void(QMenu&)>& use) {
+  QTimer::singleShot(0, [use] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) use(*menu);
+  });
+  const QPoint inside(10, 10);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form.Image1->mapToGlobal(inside));
+  QApplication::sendEvent(form.Image1, &event);
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Every text element's characters, in document order.
+QStringList SvgTexts(const QString& file) {
+  QFile svg(file);
+  if (!svg.open(QIODevice::ReadOnly)) return {};
+  QStringList texts;
+  QXmlStreamReader xml(&svg);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QLatin1String("text")) {
+      texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+    }
+  }
+  return texts;
+}
+
+// A poppler tool's output, or why it could not be run.
+struct TToolRun {
+  QByteArray Output;
+  QString Problem;
+};
+
+TToolRun RunTool(const QString& tool, const QStringList& arguments) {
+  const QString path = QStandardPaths::findExecutable(tool);
+  if (path.isEmpty()) return {{}, tool + QStringLiteral(" (poppler-utils) is not installed")};
+  QProcess process;
+  process.start(path, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    return {{},
+            tool + QStringLiteral(" failed: ") +
+                QString::fromLocal8Bit(process.readAllStandardError())};
+  }
+  return {process.readAllStandardOutput(), {}};
+}
+
+#define SKIP_WITHOUT(tool)                                            \
+  if (QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty()) \
+    QSKIP(tool " (poppler-utils) is not installed: the PDF is not read back");
+
+QStringList PdfWords(const QString& file) {
+  const TToolRun run = RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  return QString::fromUtf8(run.Output)
+      .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+QString PdfText(const QString& file) {
+  return QString::fromUtf8(
+      RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).Output);
+}
+
+QImage PdfPage(const QString& file, int dpi) {
+  const QString stem = file + QStringLiteral(".render");
+  RunTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+           QStringLiteral("-png"), QStringLiteral("-singlefile"), file, stem});
+  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The longest straight runs of dark pixels across and down the page: the
+// outline's width and height (and the dimension lines as long as them).
+QSize LongestDarkRuns(const QImage& page) {
+  const auto dark = [&](int x, int y) { return page.constScanLine(y)[x] < 128; };
+  int across = 0, down = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0, run = 0; x < page.width(); ++x) {
+      run = dark(x, y) ? run + 1 : 0;
+      across = std::max(across, run);
+    }
+  }
+  for (int x = 0; x < page.width(); ++x) {
+    for (int y = 0, run = 0; y < page.height(); ++y) {
+      run = dark(x, y) ? run + 1 : 0;
+      down = std::max(down, run);
+    }
+  }
+  return {across, down};
+}
+
+QSizeF ExpectedPaperMillimetres(const door::TShopDrawing& drawing) {
+  const QPageSize paper(QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                            ? QPageSize::Letter
+                            : QPageSize::A4);
+  const QSizeF size = paper.size(QPageSize::Millimeter);
+  const bool landscape = ShopDrawingPageLayout(drawing).orientation() == QPageLayout::Landscape;
+  return landscape ? size.transposed() : size;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TDoorInput)
+
+class TExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void actionsWaitForTheFirstDrawing();
+  void copy_data();
+  void copy();
+  void copyKeyInATextControlCopiesItsSelection_data();
+  void copyKeyInATextControlCopiesItsSelection();
+  void keysAndContextMenu();
+  void saveAsThroughTheDialog_data();
+  void saveAsThroughTheDialog();
+  void savedPngIsThePictureArea();
+  void shopDrawings_data();
+  void svgHoldsEveryDimension();
+  void svgHoldsEveryDimension_data() { shopDrawings_data(); }
+  void pdfHoldsTheTextAndTheDoorsProportions();
+  void pdfHoldsTheTextAndTheDoorsProportions_data() { shopDrawings_data(); }
+  void printToPdfGivesTheSamePage();
+  void printDialogCancelled();
+  void failedSave_data();
+  void failedSave();
+
+ private:
+  // A fresh, empty folder for each test.
+  std::unique_ptr<QTemporaryDir> Folder_;
+};
+
+void TExportTest::init() {
+  Folder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(Folder_->isValid());
+  QApplication::clipboard()->clear();
+}
+
+// Nothing to take away before a press has drawn; a press that fails leaves
+// the last door in place.
+void TExportTest::actionsWaitForTheFirstDrawing() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  const auto actions = {form.SketchExport->CopyAction, form.SketchExport->SaveAsAction,
+                        form.SketchExport->PrintAction};
+  for (QAction* action : actions) QVERIFY(!action->isEnabled());
+
+  {
+    TModalHandler<QDialog> dialogs;
+    QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(50);
+    QVERIFY(!dialogs.Handled);
+  }
+  QVERIFY(!ClipboardHasPng());
+
+  // A first press that fails turns the picture white but draws no door.
+  form.DoorWEdt->clear();
+  {
+    TModalHandler<QDialog> messages;
+    form.DrawBtn->click();
+    QCOMPARE(messages.Messages.size(), 1);
+  }
+  for (QAction* action : actions) QVERIFY(!action->isEnabled());
+
+  Press(form, kFourSections);
+  for (QAction* action : actions) QVERIFY(action->isEnabled());
+  form.DoorWEdt->setText(QStringLiteral("0"));
+  {
+    TModalHandler<QDialog> messages;
+    form.DrawBtn->click();
+    QCOMPARE(messages.Messages.size(), 1);
+  }
+  for (QAction* action : actions) QVERIFY(action->isEnabled());
+  // The keys again, once the window has the focus back from the message.
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  form.DrawBtn->setFocus();
+  QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), SummaryText(SpecOf(kFourSections)));
+}
+
+void TExportTest::copy_data() {
+  QTest::addColumn<TDoorInput>("door");
+  QTest::addColumn<bool>("throughTheMenu");
+  QTest::newRow("initial door, Ctrl+C") << kInitialDoor << false;
+  QTest::newRow("four sections, Ctrl+C") << kFourSections << false;
+  QTest::newRow("mullion in the border, menu") << kMullionInBorder << true;
+}
+
+// The clipboard gets the picture area exactly as shown, earlier outlines
+// included, and the summary byte for byte, trailing blanks kept.
+void TExportTest::copy() {
+  QFETCH(TDoorInput, door);
+  QFETCH(bool, throughTheMenu);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kWideDoor);
+  Press(form, door);
+
+  if (throughTheMenu) {
+    InContextMenu(form, [](QMenu& menu) {
+      menu.setActiveAction(menu.actions().constFirst());
+      QTest::keyClick(&menu, Qt::Key_Return);
+    });
+  } else {
+    form.DrawBtn->setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+  }
+
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  QVERIFY(data);
+  QVERIFY(data->hasFormat(QStringLiteral("image/png")));
+  const QImage copied = QImage::fromData(data->data(QStringLiteral("image/png")), "png");
+  QVERIFY(!copied.isNull());
+  QTRY_COMPARE(Rgb32(copied), Rgb32(ShownPicture(form)));
+  QCOMPARE(data->text().toUtf8(), SummaryText(SpecOf(door)).toUtf8());
+}
+
+void TExportTest::copyKeyInATextControlCopiesItsSelection_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("selection");
+  QTest::newRow("door width field") << "DoorWEdt"
+                                    << "1018";
+  QTest::newRow("mullion width field") << "MullionWEdt"
+                                       << "35";
+  QTest::newRow("memo") << "Memo1"
+                        << "Mullion width is 35";
+}
+
+void TExportTest::copyKeyInATextControlCopiesItsSelection() {
+  QFETCH(QString, control);
+  QFETCH(QString, selection);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  QWidget* widget = form.findChild<QWidget*>(control);
+  QVERIFY(widget);
+  widget->setFocus();
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+    field->selectAll();
+  } else {
+    QTextCursor cursor = form.Memo1->document()->find(selection);
+    form.Memo1->setTextCursor(cursor);
+  }
+  QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), selection);
+  QVERIFY(!ClipboardHasPng());
+}
+
+// Qt's standard keys, shown in the picture area's context menu, whose
+// entries have names for accessibility tools.
+void TExportTest::keysAndContextMenu() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  const TSketchExport& sketch = *form.SketchExport;
+  QCOMPARE(sketch.CopyAction->shortcut(), QKeySequence(QKeySequence::Copy));
+  QCOMPARE(sketch.SaveAsAction->shortcut(), QKeySequence(QKeySequence::Save));
+  QCOMPARE(sketch.PrintAction->shortcut(), QKeySequence(QKeySequence::Print));
+  QCOMPARE(form.Image1->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+  QStringList names, keys;
+  InContextMenu(form, [&](QMenu& menu) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    for (int i = 0; accessible && i < accessible->childCount(); ++i) {
+      names.append(accessible->child(i)->text(QAccessible::Name));
+      keys.append(accessible->child(i)->text(QAccessible::Accelerator));
+    }
+    menu.close();
+  });
+  QCOMPARE(names, (QStringList{QStringLiteral("Copy"), QStringLiteral("Save As..."),
+                               QStringLiteral("Print...")}));
+  QCOMPARE(keys, (QStringList{QKeySequence(QKeySequence::Copy).toString(),
+                              QKeySequence(QKeySequence::Save).toString(),
+                              QKeySequence(QKeySequence::Print).toString()}));
+}
+
+void TExportTest::saveAsThroughTheDialog_data() {
+  QTest::addColumn<QString>("typed");  // empty: the suggested name
+  QTest::addColumn<QString>("type");   // empty: the type the dialog offers
+  QTest::addColumn<QString>("written");
+  QTest::addColumn<QByteArray>("magic");
+  QTest::addColumn<QStringList>("questions");
+
+  const QByteArray pdf("%PDF-"), png("\x89PNG"), svg("<?xml");
+  const QStringList none;
+  QTest::newRow("suggested name") << ""
+                                  << ""
+                                  << "door-1018x2100-2.pdf" << pdf << none;
+  QTest::newRow("extension picks the type") << "door.png"
+                                            << ""
+                                            << "door.png" << png << none;
+  QTest::newRow("no extension takes the chosen type") << "drawing"
+                                                      << "SVG drawing (*.svg)"
+                                                      << "drawing.svg" << svg << none;
+  QTest::newRow("other extension gets the chosen one") << "door.v2"
+                                                       << "PNG image (*.png)"
+                                                       << "door.v2.png" << png << none;
+  // The dialog saw "old", which does not exist; "old.pdf" does, and the
+  // answer No keeps it.
+  QTest::newRow("added extension names an existing file")
+      << "old"
+      << ""
+      << "old.pdf" << QByteArray("an old file")
+      << QStringList{QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")};
+}
+
+void TExportTest::saveAsThroughTheDialog() {
+  QFETCH(QString, typed);
+  QFETCH(QString, type);
+  QFETCH(QString, written);
+  QFETCH(QByteArray, magic);
+  QFETCH(QStringList, questions);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  if (written == QLatin1String("old.pdf")) {
+    QFile old(Folder_->filePath(written));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(magic) == magic.size());
+  }
+
+  QString suggested, offeredType;
+  TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
+    suggested = QFileInfo(box.selectedFiles().value(0)).fileName();
+    offeredType = box.selectedNameFilter();
+    if (!type.isEmpty()) {
+      // As a user picks it, from the list of types.
+      auto* types = box.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(types);
+      const int index = types->findText(type);
+      QVERIFY(index >= 0);
+      types->setCurrentIndex(index);
+      emit types->activated(index);
+    }
+    box.setDirectory(Folder_->path());
+    box.selectFile(typed.isEmpty() ? suggested : typed);
+    QMetaObject::invokeMethod(&box, &QDialog::accept);
+  });
+  form.DrawBtn->setFocus();
+  QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(dialog.Handled);
+  for (QString& question : questions) {
+    question = question.arg(QDir::toNativeSeparators(Folder_->filePath(written)));
+  }
+  QCOMPARE(dialog.Messages, questions);
+  QCOMPARE(suggested, QStringLiteral("door-1018x2100-2.pdf"));
+  QCOMPARE(offeredType, QStringLiteral("PDF document (*.pdf)"));
+
+  QCOMPARE(FilesIn(Folder_->path()), QStringList{written});
+  QFile file(Folder_->filePath(written));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY2(file.readAll().startsWith(magic), qPrintable(written));
+}
+
+void TExportTest::savedPngIsThePictureArea() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kWideDoor);
+  Press(form, kInitialDoor);
+  const QString file = Folder_->filePath(QStringLiteral("door.png"));
+  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Png));
+  const QImage saved(file);
+  QCOMPARE(saved.size(), (QSizeF(form.Image1->size()) * form.devicePixelRatioF()).toSize());
+  QTRY_COMPARE(Rgb32(saved), Rgb32(ShownPicture(form)));
+}
+
+void TExportTest::shopDrawings_data() {
+  QTest::addColumn<TDoorInput>("door");
+  QTest::newRow("initial door") << kInitialDoor;
+  QTest::newRow("four sections") << kFourSections;
+  QTest::newRow("mullion in the border") << kMullionInBorder;
+  QTest::newRow("wide door, landscape") << kWideDoor;
+}
+
+void TExportTest::svgHoldsEveryDimension() {
+  QFETCH(TDoorInput, door);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, door);
+  const QString file = Folder_->filePath(QStringLiteral("door.svg"));
+  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Svg));
+
+  QSvgRenderer renderer(file);
+  QVERIFY(renderer.isValid());
+  const door::TShopDrawing drawing = door::MakeShopDrawing(SpecOf(door));
+  // The paper's proportions, in the orientation the door suits.
+  QCOMPARE(renderer.viewBoxF().size() / 10, ExpectedPaperMillimetres(drawing));
+
+  QStringList expected;
+  for (const door::TDimension& dimension : drawing.Dimensions)
+    expected.append(Text(dimension.Text));
+  for (const std::string& line : drawing.Caption) expected.append(Text(line).trimmed());
+  QCOMPARE(SvgTexts(file), expected);
+}
+
+void TExportTest::pdfHoldsTheTextAndTheDoorsProportions() {
+  QFETCH(TDoorInput, door);
+  SKIP_WITHOUT("pdftotext");
+  SKIP_WITHOUT("pdftoppm");
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, door);
+  const QString file = Folder_->filePath(QStringLiteral("door.pdf"));
+  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Pdf));
+
+  const door::TDoorSpec spec = SpecOf(door);
+  const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
+  const QString text = PdfText(file);
+  for (const std::string& line : drawing.Caption) {
+    QVERIFY2(text.contains(Text(line).trimmed()), line.c_str());
+  }
+  QStringList values = PdfWords(file);
+  for (const door::TDimension& dimension : drawing.Dimensions) {
+    QVERIFY2(values.removeOne(Text(dimension.Text)), dimension.Text.c_str());
+  }
+
+  constexpr int kDpi = 100;
+  const QImage page = PdfPage(file, kDpi);
+  QVERIFY(!page.isNull());
+  const QSizeF paper = ExpectedPaperMillimetres(drawing) / 25.4 * kDpi;
+  QVERIFY(std::abs(page.width() - paper.width()) <= 1 &&
+          std::abs(page.height() - paper.height()) <= 1);
+  const QSize outline = LongestDarkRuns(page);
+  const double proportion = double(outline.width()) / outline.height();
+  const double wanted = double(spec.DoorW) / spec.DoorH;
+  QVERIFY2(
+      std::abs(proportion / wanted - 1) < 0.02,
+      qPrintable(
+          QStringLiteral("outline %1 x %2 pixels").arg(outline.width()).arg(outline.height())));
+  // Fitted: the longer side takes a good part of the page.
+  QVERIFY(std::max(outline.width() / paper.width(), outline.height() / paper.height()) > 0.5);
+}
+
+// Through QPrinter to a PDF file, as the print dialog's "print to file"
+// does: the same page as the saved PDF, pixel for pixel.
+void TExportTest::printToPdfGivesTheSamePage() {
+  SKIP_WITHOUT("pdftotext");
+  SKIP_WITHOUT("pdftoppm");
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kFourSections);
+  const QString saved = Folder_->filePath(QStringLiteral("saved.pdf"));
+  const QString printed = Folder_->filePath(QStringLiteral("printed.pdf"));
+  QVERIFY(form.SketchExport->Save(saved, door::TExportFormat::Pdf));
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printed);
+  printer.setPageLayout(ShopDrawingPageLayout(door::MakeShopDrawing(SpecOf(kFourSections))));
+  QVERIFY(form.SketchExport->PrintOn(printer));
+
+  QCOMPARE(PdfText(printed), PdfText(saved));
+  const QImage page = PdfPage(printed, 100);
+  QVERIFY(!page.isNull());
+  QCOMPARE(page, PdfPage(saved, 100));
+}
+
+void TExportTest::printDialogCancelled() {
+#ifdef Q_OS_WIN
+  QSKIP("on Windows the print dialog is the system's, out of an offscreen test's reach");
+#endif
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  TModalHandler<QPrintDialog> dialog([](QPrintDialog& box) { box.reject(); });
+  form.DrawBtn->setFocus();
+  QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
+  QVERIFY(dialog.Handled);
+  QCOMPARE(dialog.Messages, QStringList());
+  QCOMPARE(FilesIn(Folder_->path()), QStringList());
+}
+
+void TExportTest::failedSave_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("format");
+  QTest::newRow("read-only folder, PDF") << "read-only" << int(door::TExportFormat::Pdf);
+  QTest::newRow("read-only folder, PNG") << "read-only" << int(door::TExportFormat::Png);
+  QTest::newRow("name of a folder, SVG") << "folder" << int(door::TExportFormat::Svg);
+  QTest::newRow("name of a folder, PNG") << "folder" << int(door::TExportFormat::Png);
+  QTest::newRow("missing folder, PDF") << "missing" << int(door::TExportFormat::Pdf);
+}
+
+// One message naming the file and the reason; no file left behind, and
+// what was there before stays as it was. Cancel in the dialog does nothing.
+void TExportTest::failedSave() {
+  QFETCH(QString, kind);
+  QFETCH(int, format);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+
+  const QString folder = Folder_->filePath(QStringLiteral("out"));
+  QVERIFY(QDir().mkdir(folder));
+  QString file = folder + QStringLiteral("/door.pdf");
+  const QByteArray old("an old file");
+  if (kind == QLatin1String("read-only")) {
+    QFile before(file);
+    QVERIFY(before.open(QIODevice::WriteOnly) && before.write(old) == old.size());
+    before.close();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    // Root may write into it all the same, and on Windows a folder's
+    // read-only attribute stops nobody.
+    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+      probe.remove();
+      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      QSKIP("this user may write into a read-only folder (root: see export_read_only_folder)");
+    }
+  } else if (kind == QLatin1String("folder")) {
+    QVERIFY(QDir().mkdir(file));
+  } else {
+    file = folder + QStringLiteral("/missing/door.pdf");
+  }
+  const QStringList before = FilesIn(folder);
+
+  TModalHandler<QDialog> messages;
+  QVERIFY(!form.SketchExport->Save(file, door::TExportFormat(format)));
+  QCOMPARE(messages.Messages.size(), 1);
+  const QString message = messages.Messages.constFirst();
+  QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+  QVERIFY2(message.section(u':', -1).trimmed().size() > 1, qPrintable(message));
+
+  QCOMPARE(FilesIn(folder), before);
+  if (kind == QLatin1String("read-only")) {
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), old);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  if (kind == QLatin1String("folder")) QVERIFY(QFileInfo(file).isDir());
+
+  // The dialog cancelled: nothing written, nothing said.
+  TModalHandler<QFileDialog> cancel([](QFileDialog& box) { box.reject(); });
+  form.SketchExport->SaveAs();
+  QVERIFY(cancel.Handled);
+  QCOMPARE(cancel.Messages, QStringList());
+  QCOMPARE(FilesIn(folder), before);
+}
+
+int main(int argc, char* argv[]) {
+  TApplication application(argc, argv);
+  TExportTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ExportTest.moc"

@@ -1,0 +1,211 @@
+#include "SketchExport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "DoorSummary.h"
+#include "ModalMessage.h"
+#include "PictureArea.h"
+#include "ShopDrawing.h"
+#include "ShopDrawingPainter.h"
+
+namespace {
+
+using door::TExportFormat;
+
+// The save dialog's types, in the order it lists them.
+struct TFileType {
+  TExportFormat Format;
+  const char* Filter;
+};
+constexpr std::array<TFileType, 3> kFileTypes = {{
+    {TExportFormat::Png, "PNG image (*.png)"},
+    {TExportFormat::Svg, "SVG drawing (*.svg)"},
+    {TExportFormat::Pdf, "PDF document (*.pdf)"},
+}};
+
+QString Filter(TExportFormat format) {
+  for (const TFileType& type : kFileTypes) {
+    if (type.Format == format) return QString::fromLatin1(type.Filter);
+  }
+  return {};
+}
+
+TExportFormat FormatOfFilter(const QString& filter) {
+  for (const TFileType& type : kFileTypes) {
+    if (filter == QLatin1String(type.Filter)) return type.Format;
+  }
+  return TExportFormat::Pdf;
+}
+
+QString Extension(TExportFormat format) {
+  const std::string_view extension = door::ExportExtension(format);
+  return QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
+}
+
+QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget& window) {
+  auto* action = new QAction(text, &window);
+  action->setShortcut(key);
+  action->setShortcutVisibleInContextMenu(true);
+  action->setEnabled(false);
+  window.addAction(action);
+  return action;
+}
+
+}  // namespace
+
+TSketchExport::TSketchExport(QWidget& window, TPictureArea& picture)
+    : QObject(&window),
+      CopyAction(MakeAction(QStringLiteral("&Copy"), QKeySequence::Copy, window)),
+      SaveAsAction(MakeAction(QStringLiteral("Save &As..."), QKeySequence::Save, window)),
+      PrintAction(MakeAction(QStringLiteral("&Print..."), QKeySequence::Print, window)),
+      Window_(window),
+      Picture_(picture) {
+  CopyAction->setObjectName(QStringLiteral("CopyAction"));
+  SaveAsAction->setObjectName(QStringLiteral("SaveAsAction"));
+  PrintAction->setObjectName(QStringLiteral("PrintAction"));
+  // Window-wide keys; a text field with the focus keeps Ctrl+C for its
+  // own selection, as Qt's text controls claim the standard copy key.
+  connect(CopyAction, &QAction::triggered, this, &TSketchExport::Copy);
+  connect(SaveAsAction, &QAction::triggered, this, &TSketchExport::SaveAs);
+  connect(PrintAction, &QAction::triggered, this, &TSketchExport::Print);
+  picture.setContextMenuPolicy(Qt::ActionsContextMenu);
+  picture.addActions({CopyAction, SaveAsAction, PrintAction});
+}
+
+void TSketchExport::DoorDrawn(const door::TDoorSpec& spec) {
+  Door_ = spec;
+  for (QAction* action : {CopyAction, SaveAsAction, PrintAction}) action->setEnabled(true);
+}
+
+void TSketchExport::Copy() const {
+  if (!Door_) return;
+  const QImage picture = Picture_.Picture();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "png").write(picture);
+
+  auto data = std::make_unique<QMimeData>();
+  // The PNG itself, and the image for programs that ask the platform for
+  // one of its own bitmap types.
+  data->setData(QStringLiteral("image/png"), png);
+  data->setImageData(picture);
+  data->setText(SummaryText(door::DoorSummaryLines(*Door_)));
+  QApplication::clipboard()->setMimeData(data.release());
+}
+
+void TSketchExport::SaveAs() const {
+  if (!Door_) return;
+  QFileDialog dialog(&Window_, QStringLiteral("Save As"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  QStringList filters;
+  for (const TFileType& type : kFileTypes) filters.append(QString::fromLatin1(type.Filter));
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(Filter(TExportFormat::Pdf));
+  dialog.selectFile(QString::fromStdString(door::ExportFileStem(*Door_)) + u'.' +
+                    Extension(TExportFormat::Pdf));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+
+  const QString typed = dialog.selectedFiles().constFirst();
+  const door::TExportTarget target =
+      door::ExportTarget(typed.toStdString(), FormatOfFilter(dialog.selectedNameFilter()));
+  const QString fileName = QString::fromStdString(target.FileName);
+  // The dialog asked about replacing the name as typed; with an extension
+  // added it is another file, which may exist too.
+  if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
+  Save(fileName, target.Format);
+}
+
+bool TSketchExport::ConfirmReplace(const QString& fileName) const {
+  const QString question =
+      QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
+          .arg(QDir::toNativeSeparators(fileName));
+  return QMessageBox::question(&Window_, QApplication::applicationDisplayName(), question) ==
+         QMessageBox::Yes;
+}
+
+void TSketchExport::Print() const {
+  if (!Door_) return;
+  const door::TShopDrawing drawing = door::MakeShopDrawing(*Door_);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(ShopDrawingPageLayout(drawing));
+  printer.setDocName(QString::fromStdString(door::ExportFileStem(*Door_)));
+  QPrintDialog dialog(&printer, &Window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintOn(printer);
+}
+
+bool TSketchExport::Save(const QString& fileName, TExportFormat format) const {
+  const QString reason = Write(fileName, format);
+  if (reason.isEmpty()) return true;
+  ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
+                  .arg(QDir::toNativeSeparators(fileName), reason));
+  return false;
+}
+
+bool TSketchExport::PrintOn(QPrinter& printer) const {
+  if (!Door_) return false;
+  if (PaintShopDrawingPage(printer, door::MakeShopDrawing(*Door_))) return true;
+  const QString target = printer.outputFileName().isEmpty()
+                             ? printer.printerName()
+                             : QDir::toNativeSeparators(printer.outputFileName());
+  ShowFailure(QStringLiteral("Could not print to \u201C%1\u201D.").arg(target));
+  return false;
+}
+
+// Empty when written; otherwise why not.
+QString TSketchExport::Write(const QString& fileName, TExportFormat format) const {
+  if (!Door_) return QStringLiteral("no door has been drawn");
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  bool written = false;
+  switch (format) {
+    case TExportFormat::Png: {
+      QImageWriter writer(&file, "png");
+      written = writer.write(Picture_.Picture());
+      if (!written && file.error() == QFileDevice::NoError) {
+        file.cancelWriting();
+        return writer.errorString();
+      }
+      break;
+    }
+    case TExportFormat::Svg:
+      written = WriteShopDrawingSvg(file, door::MakeShopDrawing(*Door_));
+      break;
+    case TExportFormat::Pdf:
+      written = WriteShopDrawingPdf(file, door::MakeShopDrawing(*Door_));
+      break;
+  }
+  if (!written) {
+    const QString reason = file.error() != QFileDevice::NoError
+                               ? file.errorString()
+                               : QStringLiteral("the drawing could not be made");
+    file.cancelWriting();
+    return reason;
+  }
+  // A write that failed on the way (a full disk) shows here: commit()
+  // then removes what was written and leaves any old file as it was.
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+void TSketchExport::ShowFailure(const QString& text) const {
+  ShowModalMessage(&Window_, text.toStdString());
+}
