@@ -6,6 +6,10 @@
 //       waits until the rectangle shows exactly the core's picture of the
 //       initial door; on failure writes what it saw and what it expected
 //       to DIR as PNG files
+//   doorsketch_screen_tool expect-text X Y W H GROUND INK
+//       waits until the rectangle shows text that reads (4.5 : 1 or more)
+//       on a plain ground, its ground and ink the colours given (RRGGBB
+//       in hexadecimal, or - for any); prints both and their contrast
 //   doorsketch_screen_tool save X Y W H FILE.png
 //   doorsketch_screen_tool close WINDOW
 //   doorsketch_screen_tool same-pixels A.png B.png
@@ -24,6 +28,8 @@
 #include <vector>
 
 #include "InitialDoor.h"
+#include "ReadableColours.h"
+#include "TextInk.h"
 #include "XScreen.h"
 
 namespace {
@@ -138,6 +144,28 @@ int ExpectDoor(const TArea& area, const std::optional<std::string>& artifacts) {
   return 1;
 }
 
+// "-" for any colour, else RRGGBB.
+std::optional<QColor> ParseColour(const std::string& text) {
+  if (text == "-") return std::nullopt;
+  const QColor colour(QString::fromStdString("#" + text));
+  if (text.size() != 6 || !colour.isValid()) throw std::invalid_argument("not a colour: " + text);
+  return colour;
+}
+
+int ExpectText(const TArea& area, const std::optional<QColor>& ground,
+               const std::optional<QColor>& ink) {
+  const TXScreen screen;
+  const auto fits = [&](const TTextInk& text) {
+    return text.Contrast() >= kReadableContrast && (!ground || text.Ground == *ground) &&
+           (!ink || text.Ink == *ink);
+  };
+  const auto [seen, ok] =
+      Poll(screen, area, [&](const QImage& image) { return fits(TextInkOf(image)); });
+  const TTextInk text = TextInkOf(seen);
+  std::printf("%s text: %s\n", ok ? "readable" : "not as expected:", qPrintable(text.Describe()));
+  return ok ? 0 : 1;
+}
+
 int Save(const TArea& area, const std::string& file) {
   const TXScreen screen;
   if (!screen.Grab(area.X, area.Y, area.Width, area.Height).save(QString::fromStdString(file))) {
@@ -163,6 +191,9 @@ int Run(const std::vector<std::string>& args) {
   if (command == "expect-door") {
     return ExpectDoor(ParseArea(args, 1),
                       args.size() > 5 ? std::optional<std::string>(args[5]) : std::nullopt);
+  }
+  if (command == "expect-text" && args.size() == 7) {
+    return ExpectText(ParseArea(args, 1), ParseColour(args[5]), ParseColour(args[6]));
   }
   if (command == "save" && args.size() == 6) return Save(ParseArea(args, 1), args[5]);
   if (command == "close" && args.size() == 2) {

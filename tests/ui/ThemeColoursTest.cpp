@@ -6,7 +6,6 @@
 // contrast ratios.
 
 #include <QApplication>
-#include <QHash>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -20,6 +19,7 @@
 #include "MainWindow.h"
 #include "ReadableColours.h"
 #include "StaticText.h"
+#include "TextInk.h"
 
 namespace {
 
@@ -49,37 +49,6 @@ QPalette DesktopPalette(const TDesktopColours& colours) {
   return palette;
 }
 
-// What a piece of text on a plain ground shows: the ground is the commonest
-// colour, the ink the one that stands out most from it (a glyph's stems
-// are solid ink; its antialiased edges lie between).
-struct TInk {
-  QColor Ground;
-  QColor Ink;
-  double Contrast() const { return ContrastRatio(Ink, Ground); }
-};
-
-TInk InkOf(const QImage& image) {
-  QHash<QRgb, qsizetype> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & RGB_MASK];
-  }
-  QRgb ground = 0;
-  qsizetype most = 0;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > most) {
-      most = it.value();
-      ground = it.key();
-    }
-  }
-  QColor ink(ground);
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (ContrastRatio(QColor(it.key()), QColor(ground)) > ContrastRatio(ink, QColor(ground))) {
-      ink = QColor(it.key());
-    }
-  }
-  return {QColor(ground), ink};
-}
-
 // A rectangle of a widget as the window shows it on the screen.
 QImage Shown(const QWidget& widget, const QRect& rect) {
   const QWidget& window = *widget.window();
@@ -99,12 +68,6 @@ QRect FirstLine(const QPlainTextEdit& memo) {
   const QRect left = memo.cursorRect(start);
   const QRect right = memo.cursorRect(end);
   return QRect(QPoint(left.right() + 1, left.top()), QPoint(right.left() - 1, left.bottom()));
-}
-
-QString Describe(const TInk& ink) {
-  return QStringLiteral("ink %1 on %2: %3 : 1")
-      .arg(ink.Ink.name(), ink.Ground.name())
-      .arg(ink.Contrast(), 0, 'f', 2);
 }
 
 // Restores the application's palette when a test ends, pass or fail.
@@ -223,22 +186,22 @@ void TThemeColoursTest::windowOnDesktop() {
   QCOMPARE(form.DoorHEdt->palette().color(QPalette::Text), desktop.Text);
 
   const QPlainTextEdit& memo = *form.Memo1;
-  const TInk text = InkOf(Shown(*memo.viewport(), memo.viewport()->rect()));
+  const TTextInk text = TextInkOf(Shown(*memo.viewport(), memo.viewport()->rect()));
   QCOMPARE(text.Ground, kCream);
   QCOMPARE(text.Ink, QColor(Qt::black));
 
   form.Memo1->selectAll();
-  const auto selection = [&] { return InkOf(Shown(*memo.viewport(), FirstLine(memo))); };
+  const auto selection = [&] { return TextInkOf(Shown(*memo.viewport(), FirstLine(memo))); };
   QTRY_VERIFY(selection().Ground != kCream);
-  const TInk selected = selection();
-  QVERIFY2(selected.Contrast() >= kReadableContrast, qPrintable(Describe(selected)));
+  const TTextInk selected = selection();
+  QVERIFY2(selected.Contrast() >= kReadableContrast, qPrintable(selected.Describe()));
   // The selection stands out from the cream around it.
-  QVERIFY2(ContrastRatio(selected.Ground, kCream) > 3, qPrintable(Describe(selected)));
+  QVERIFY2(ContrastRatio(selected.Ground, kCream) > 3, qPrintable(selected.Describe()));
 
   const TStaticText& bar = *form.StaticText1;
-  const TInk link = InkOf(Shown(bar, bar.rect()));
+  const TTextInk link = TextInkOf(Shown(bar, bar.rect()));
   QCOMPARE(link.Ground, desktop.Window);
-  QVERIFY2(link.Contrast() >= kReadableContrast, qPrintable(Describe(link)));
+  QVERIFY2(link.Contrast() >= kReadableContrast, qPrintable(link.Describe()));
   if (credit.isValid()) QCOMPARE(link.Ink, credit);
   QVERIFY(bar.font().bold());
   QVERIFY(bar.font().underline());
