@@ -45,29 +45,18 @@ case "$theme" in
   *) echo "--theme must be Adwaita or Adwaita:dark" >&2; exit 2 ;;
 esac
 
+# shellcheck source=e2e-lib.sh
+. "$here/e2e-lib.sh"
+
 if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
-  missing=()
-  for tool_name in Xvfb xrdb xdotool xwininfo xprop timeout; do
-    command -v "$tool_name" >/dev/null 2>&1 || missing+=("$tool_name")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "missing ${missing[*]} (scripts/install-deps test installs them)"
-    [ -n "${CI:-}" ] && exit 1
-    exit 77
-  fi
+  require Xvfb xrdb xdotool xwininfo xprop timeout
+  # Qt's GTK platform theme: package qt6-gtk-platformtheme.
+  [ -z "$theme" ] || require plugin:platformthemes/libqgtk3.so
   DOORSKETCH_IN_XVFB=1 exec "$here/../../scripts/xvfb-session" --dpi "$dpi" \
     --screen "$((1600 * scale))x$((1000 * scale))x24" "$0" "$app" "$tool" --dpi "$dpi" \
     ${theme:+--theme "$theme"} ${save_window:+--save-window "$save_window"}
 fi
-if [ -n "$theme" ]; then
-  plugins=$(qtpaths6 --plugin-dir 2>/dev/null) || plugins=/usr/lib/x86_64-linux-gnu/qt6/plugins
-  [ -e "$plugins/platformthemes/libqgtk3.so" ] || {
-    echo "missing Qt's GTK platform theme (package qt6-gtk-platformtheme; scripts/install-deps test installs it)"
-    [ -n "${CI:-}" ] && exit 1
-    exit 77
-  }
-  export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
-fi
+[ -z "$theme" ] || export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
 
 # The window's design at 120 dpi: the client area, and the picture area
 # inside it.
@@ -181,13 +170,5 @@ if [ -n "$save_window" ]; then
 fi
 
 "$tool" close "$window"
-deadline=$((SECONDS + patience))
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within $patience s of its window being closed"
-  sleep 0.05
-done
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status after its window was closed"
+expect_clean_exit "its window was closed"
 echo "PASS: window mapped with its icon, Enter drew the initial door${theme:+, text area and credit bar read under $theme}, closing the window ended the program"
