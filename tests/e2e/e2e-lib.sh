@@ -1,7 +1,7 @@
 # Helpers the end-to-end scripts share; sourced, not run.
 
-# Returns when every argument is at hand: a command, or a Qt plugin given
-# as plugin:KIND/FILE. Otherwise names what is missing and exits 77
+# Returns when every argument is at hand: a command, a Qt plugin given as
+# plugin:KIND/FILE, or a file given as file:PATH. Otherwise names what is missing and exits 77
 # (skipped), or 1 under CI, which must have it all.
 require() {
   local missing=() plugins need
@@ -9,6 +9,7 @@ require() {
   for need in "$@"; do
     case "$need" in
       plugin:*) [ -e "$plugins/${need#plugin:}" ] || missing+=("the Qt plugin ${need#plugin:}") ;;
+      file:*) [ -e "${need#file:}" ] || missing+=("${need#file:}") ;;
       *) command -v "$need" >/dev/null 2>&1 || missing+=("$need") ;;
     esac
   done

@@ -3,22 +3,25 @@
 # (QT_QPA_PLATFORM=wayland) of weston, at an output scale of 1 or 2. Enter
 # right after start must draw the initial door, and the picture area must
 # show exactly the core's picture of it, in device pixels; then a refused
-# width must bring up its message as a window of its own, Enter must close
-# it, and the window must show exactly what it showed before; the window's
-# close button must end the program cleanly.
-#   wayland.sh DOORSKETCH SCREEN_TOOL [--scale 1|2] [--save-screen FILE.png]
+# width must bring up its message as a window of its own (seen on the
+# screen, and read on the accessibility bus), Enter must close it, and the
+# window must show exactly what it showed before; the window's close
+# button must end the program cleanly.
+#   wayland.sh DOORSKETCH SCREEN_TOOL A11Y_TOOL [--scale 1|2] [--save-screen FILE.png]
 # weston runs with its X11 backend inside a private Xvfb (through
 # scripts/xvfb-session): its output is an X window, so xdotool's keys and
 # clicks reach it and the screen tool sees the pixels weston composited.
-# The program itself never sees that X server. Exits 77 (skipped) when a
+# The program itself never sees that X server. A session bus of its own
+# launches the accessibility bus. Exits 77 (skipped) when a
 # tool is missing, except under CI, where that is a failure.
 set -euo pipefail
 
-usage="usage: $0 DOORSKETCH SCREEN_TOOL [--scale 1|2] [--save-screen FILE.png]"
+usage="usage: $0 DOORSKETCH SCREEN_TOOL A11Y_TOOL [--scale 1|2] [--save-screen FILE.png]"
 here=$(cd "$(dirname "$0")" && pwd)
 app=${1:?$usage}
 tool=${2:?$usage}
-shift 2
+a11y=${3:?$usage}
+shift 3
 scale=1
 save_screen=
 while [ $# -gt 0 ]; do
@@ -45,10 +48,12 @@ screen_w=$((output_w * scale)) screen_h=$((output_h * scale))
 . "$here/e2e-lib.sh"
 
 if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
-  # Qt's Wayland platform: package qt6-wayland.
-  require Xvfb xrdb xdotool xwininfo weston timeout plugin:platforms/libqwayland-generic.so
+  # Qt's Wayland platform: package qt6-wayland; the AT-SPI bus launcher:
+  # at-spi2-core.
+  require Xvfb xrdb xdotool xwininfo weston timeout dbus-daemon \
+    plugin:platforms/libqwayland-generic.so file:/usr/share/dbus-1/services/org.a11y.Bus.service
   DOORSKETCH_IN_XVFB=1 exec "$here/../../scripts/xvfb-session" --screen "$((screen_w + 16))x$((screen_h + 16))x24" \
-    "$0" "$app" "$tool" --scale "$scale" ${save_screen:+--save-screen "$save_screen"}
+    "$0" "$app" "$tool" "$a11y" --scale "$scale" ${save_screen:+--save-screen "$save_screen"}
 fi
 
 # Wayland has no Xft.dpi: Qt lays the window out at 96 dpi and the output's
@@ -57,11 +62,15 @@ fi
 client_w=932
 image_x=445 image_y=19 image_w=471 image_h=477
 
+# Patience for a sanitizer build on a loaded machine; only a failing run
+# waits this long.
+patience=30
 work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-wayland.XXXXXX")
+bus_pid=
 weston_pid=
 app_pid=
 stop() {
-  for pid in $app_pid $weston_pid; do
+  for pid in $app_pid $weston_pid $bus_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -74,7 +83,7 @@ trap 'exit 143' TERM
 
 fail() {
   echo "FAIL: $*"
-  for log in "$work/app.log" "$work/weston.log"; do
+  for log in "$work/app.log" "$work/weston.log" "$work/dbus.log"; do
     if [ -s "$log" ]; then
       echo "--- $(basename "$log"):"
       tail -n 40 "$log"
@@ -98,13 +107,24 @@ animation=none
 close-animation=none
 EOF
 
+# The session bus, and through it the accessibility bus's launcher, which
+# puts its socket in the runtime folder: apart from every other test's.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
+bus_pid=$!
+deadline=$((SECONDS + patience))
+until [ -s "$work/bus" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the session bus did not start within $patience s"
+  sleep 0.05
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
 xdotool mousemove "$((screen_w + 8))" "$((screen_h + 8))"
 weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --output-count=1 \
   --width="$output_w" --height="$output_h" --scale="$scale" --socket="$socket" \
   --log="$work/weston.log" &
 weston_pid=$!
 
-patience=30
 deadline=$((SECONDS + patience))
 until [ -S "$XDG_RUNTIME_DIR/$socket" ]; do
   [ "$SECONDS" -lt "$deadline" ] || fail "weston did not open its socket within $patience s"
@@ -115,6 +135,8 @@ output=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.
 [ -n "$output" ] || fail "weston's output window is not on the X server"
 timeout "$patience" xdotool windowfocus --sync "$output" || fail "weston's output did not take the focus"
 
+# As a screen reader would, before the program starts.
+"$a11y" enable || fail "cannot turn accessibility on"
 # Under AddressSanitizer, no leak check for this run: Qt 6.4's Wayland
 # client leaves its protocol objects, its keyboard's xkb state and Mesa's
 # EGL set-up for the end of the process to free (some 150 KB in
@@ -157,9 +179,11 @@ xdotool key Tab Tab Tab
 "$tool" save-settled "${screen[@]}" "$work/before.png"
 xdotool key Return
 "$tool" expect-change "${screen[@]}" "$work/before.png" ||
-  fail "no message came up for the refused width"
+  fail "nothing came up on the screen for the refused width"
+"$a11y" expect-message "Invalid Door Width" || fail "no message came up for the refused width"
 # The message box has the focus, its OK button Enter.
 xdotool key Return
+"$a11y" expect-no-message "Invalid Door Width" || fail "Enter did not close the message"
 "$tool" expect-same "${screen[@]}" "$work/before.png" ||
   fail "closing the message did not bring back the window as it was"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the message"
