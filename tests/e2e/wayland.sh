@@ -5,7 +5,8 @@
 # show exactly the core's picture of it, in device pixels; then a refused
 # width must bring up its message as a window of its own (seen on the
 # screen, and read on the accessibility bus), Enter must close it, and the
-# window must show exactly what it showed before; the window's close
+# window must show exactly what it showed before; a click on the credit
+# bar must reach the browser (a stand-in for xdg-open); the window's close
 # button must end the program cleanly.
 #   wayland.sh DOORSKETCH SCREEN_TOOL A11Y_TOOL [--scale 1|2] [--save-screen FILE.png]
 # weston runs with its X11 backend inside a private Xvfb (through
@@ -59,7 +60,7 @@ fi
 # Wayland has no Xft.dpi: Qt lays the window out at 96 dpi and the output's
 # scale gives the device pixel ratio. The design at 96 dpi: the client
 # area and where the picture area lies in it, in logical pixels.
-client_w=932
+client_w=932 client_h=551 credit_h=18
 image_x=445 image_y=19 image_w=471 image_h=477
 
 # Patience for a sanitizer build on a loaded machine; only a failing run
@@ -143,8 +144,15 @@ timeout "$patience" xdotool windowfocus --sync "$output" || fail "weston's outpu
 # libwayland-client, libxkbcommon and Mesa, none of it ours), and every
 # other test checks the same window's own code for leaks.
 asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:detect_leaks=0}
+# The browser: Qt hands the credit bar's page to xdg-open.
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >"$work/opened"
+EOF
+chmod +x "$work/bin/xdg-open"
 env -u DISPLAY ${asan_options:+ASAN_OPTIONS="$asan_options"} WAYLAND_DISPLAY="$socket" \
-  QT_QPA_PLATFORM=wayland "$app" >"$work/app.log" 2>&1 &
+  QT_QPA_PLATFORM=wayland PATH="$work/bin:$PATH" "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # The compositor places the window, so look for the picture where it shows.
@@ -188,9 +196,23 @@ xdotool key Return
   fail "closing the message did not bring back the window as it was"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the message"
 
+xdotool mousemove "$((client_x + client_w / 2 * scale))" \
+  "$((client_y + (client_h - credit_h / 2) * scale))" click 1
+deadline=$((SECONDS + patience))
+until [ -s "$work/opened" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "a click on the credit bar opened nothing within $patience s"
+  sleep 0.05
+done
+opened=$(cat "$work/opened")
+case "$opened" in
+  https://*) echo "the credit bar opened $opened" ;;
+  *) fail "the credit bar opened \"$opened\", not a web page" ;;
+esac
+
 # The close button sits in the title bar Qt draws above the client area,
 # at its right end.
 xdotool mousemove "$((client_x + (client_w - 10) * scale))" "$((client_y - 15 * scale))" click 1
 expect_clean_exit "its close button was clicked"
 echo "PASS: on Wayland at scale $scale, Enter drew the initial door pixel for pixel, the refused" \
-  "width brought its message and Enter closed it, the close button ended the program"
+  "width brought its message and Enter closed it, the credit bar opened its page, the close" \
+  "button ended the program"
