@@ -168,7 +168,11 @@ while [ "$SECONDS" -lt "$deadline" ]; do
   found=$("$tool" find-door "${screen[@]}" "$picture_w" "$picture_h" 1) && break
   found=
 done
-[ -n "$found" ] || fail "the core's ${picture_w}x$picture_h picture of the initial door did not show within $patience s"
+if [ -z "$found" ]; then
+  "$tool" save "${screen[@]}" "$PWD/wayland-scale$scale-seen.png" || true
+  fail "the core's ${picture_w}x$picture_h picture of the initial door did not show within" \
+    "$patience s (the screen: $PWD/wayland-scale$scale-seen.png)"
+fi
 read -r picture_x picture_y <<<"$found"
 echo "on a ${output_w}x$output_h output at scale $scale, the picture area shows the core's" \
   "${picture_w}x$picture_h picture at ($picture_x, $picture_y)"
