@@ -33,5 +33,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# Qt's plugins are loaded at run time, so no library dependency names them:
+# the Wayland platform, without which the window runs through XWayland,
+# and the GTK platform theme, through which it follows a GNOME desktop's
+# light or dark theme.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-gtk-platformtheme")
 
 include(CPack)

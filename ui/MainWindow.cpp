@@ -127,9 +127,7 @@ void TForm1::SetUpControls() {
   StaticText1->setCursor(Qt::PointingHandCursor);
   // Its text may be cut off in a narrow window rather than hold it wide.
   StaticText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  QPalette link = StaticText1->palette();
-  link.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  StaticText1->setPalette(link);
+  StaticText1->SetLinkColour(QColor(0, 0, 255));
 
   NbrFramesGrp->SetItemIndex(1);
 
@@ -152,8 +150,14 @@ void TForm1::SetUpControls() {
   // Enter on the focused button presses it, as in a dialog.
   DrawBtn->setAutoDefault(true);
 
+  // The memo keeps its cream whatever the desktop's colours, so it keeps
+  // the colours drawn on it too: a dark theme's light text would vanish.
+  // The selection is Fusion's blue made dark enough for white (5.4 : 1).
   QPalette cream = Memo1->palette();
   cream.setColor(QPalette::Base, QColor(255, 255, 234));
+  cream.setColor(QPalette::Text, Qt::black);
+  cream.setColor(QPalette::Highlight, QColor(38, 112, 158));
+  cream.setColor(QPalette::HighlightedText, Qt::white);
   Memo1->setPalette(cream);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
+class QEvent;
 class QMouseEvent;
 
 // A line of text that reports a left click; it takes no focus.
@@ -11,9 +13,20 @@ class TStaticText final : public QLabel {
  public:
   TStaticText(const QString& text, QWidget* parent);
 
+  // Shows the text in `colour` wherever that reads against the window
+  // behind it, and in a readable link colour elsewhere (ReadableLinkColour),
+  // again each time the desktop's palette changes.
+  void SetLinkColour(const QColor& colour);
+
  signals:
   void Clicked();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowLinkColour();
+
+  QColor LinkColour_;
 };

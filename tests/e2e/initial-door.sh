@@ -4,22 +4,27 @@
 # window's size, place and icon and the empty picture area, press Enter,
 # and check that the picture area shows exactly the core's picture of the
 # initial door. Then close the window and expect the program to end
-# cleanly.
-#   initial-door.sh DOORSKETCH SCREEN_TOOL [--dpi 120|240|...] [--save-window FILE.png]
+# cleanly. With --theme, under Qt's GTK platform theme and that GTK theme,
+# also check that the text area, its selection and the credit bar read on
+# the panel the theme gives (Adwaita: the blue credit bar as always).
+#   initial-door.sh DOORSKETCH SCREEN_TOOL [--dpi 120|240|...] [--theme Adwaita|Adwaita:dark]
+#                   [--save-window FILE.png]
 # Starts its own Xvfb through scripts/xvfb-session. Exits 77 (skipped) when
 # the X tools are missing, except under CI, where that is a failure.
 set -euo pipefail
 
-usage="usage: $0 DOORSKETCH SCREEN_TOOL [--dpi N] [--save-window FILE.png]"
+usage="usage: $0 DOORSKETCH SCREEN_TOOL [--dpi N] [--theme Adwaita|Adwaita:dark] [--save-window FILE.png]"
 here=$(cd "$(dirname "$0")" && pwd)
 app=${1:?$usage}
 tool=${2:?$usage}
 shift 2
 dpi=120
+theme=
 save_window=
 while [ $# -gt 0 ]; do
   case "$1" in
     --dpi) dpi=${2:?$usage}; shift 2 ;;
+    --theme) theme=${2:?$usage}; shift 2 ;;
     --save-window) save_window=${2:?$usage}; shift 2 ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
@@ -31,26 +36,34 @@ if [ $((dpi % 120)) -ne 0 ] || [ "$dpi" -eq 0 ]; then
   exit 2
 fi
 scale=$((dpi / 120))
+# What the theme's panel and the credit bar's text must be (RRGGBB, or -
+# for any that reads): the GTK theme's window colour as Qt 6.4 takes it.
+case "$theme" in
+  '') ;;
+  Adwaita) panel=efefef credit_ink=0000ff ;;
+  Adwaita:dark) panel=323232 credit_ink=- ;;
+  *) echo "--theme must be Adwaita or Adwaita:dark" >&2; exit 2 ;;
+esac
+
+# shellcheck source=e2e-lib.sh
+. "$here/e2e-lib.sh"
 
 if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
-  missing=()
-  for tool_name in Xvfb xrdb xdotool xwininfo xprop timeout; do
-    command -v "$tool_name" >/dev/null 2>&1 || missing+=("$tool_name")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "missing ${missing[*]} (scripts/install-deps test installs them)"
-    [ -n "${CI:-}" ] && exit 1
-    exit 77
-  fi
+  require Xvfb xrdb xdotool xwininfo xprop timeout
+  # Qt's GTK platform theme: package qt6-gtk-platformtheme.
+  [ -z "$theme" ] || require plugin:platformthemes/libqgtk3.so
   DOORSKETCH_IN_XVFB=1 exec "$here/../../scripts/xvfb-session" --dpi "$dpi" \
     --screen "$((1600 * scale))x$((1000 * scale))x24" "$0" "$app" "$tool" --dpi "$dpi" \
-    ${save_window:+--save-window "$save_window"}
+    ${theme:+--theme "$theme"} ${save_window:+--save-window "$save_window"}
 fi
+[ -z "$theme" ] || export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
 
 # The window's design at 120 dpi: the client area, and the picture area
 # inside it.
 client_w=$((1206 * scale)) client_h=$((713 * scale))
 image_x=$((576 * scale)) image_y=$((24 * scale)) image_w=$((609 * scale)) image_h=$((617 * scale))
+memo_x=$((32 * scale)) memo_y=$((400 * scale)) memo_w=$((521 * scale)) memo_h=$((273 * scale))
+credit_y=$((690 * scale)) credit_h=$((23 * scale))
 
 fail() {
   echo "FAIL: $*"
@@ -136,19 +149,26 @@ xdotool key Return
 
 "$tool" expect-door "${picture[@]}" "$PWD" || fail "the picture area does not show the initial door"
 
+if [ -n "$theme" ]; then
+  # Inside the memo's frame: its cream, with the text in black.
+  "$tool" expect-text "$((x + memo_x + 4 * scale))" "$((y + memo_y + 4 * scale))" \
+    "$((memo_w - 8 * scale))" "$((memo_h - 8 * scale))" ffffea 000000 ||
+    fail "the text area does not show black text on its cream"
+  "$tool" expect-text "$x" "$((y + credit_y))" "$client_w" "$credit_h" "$panel" "$credit_ink" ||
+    fail "the credit bar does not read on the $theme panel"
+  # Tab from the button to the memo, select all; a band inside its first
+  # line then shows only the selection.
+  xdotool key Tab ctrl+a
+  "$tool" expect-text "$((x + memo_x + 10 * scale))" "$((y + memo_y + 8 * scale))" \
+    "$((200 * scale))" "$((16 * scale))" 26709e ffffff ||
+    fail "the selection in the text area does not read"
+fi
+
 if [ -n "$save_window" ]; then
   "$tool" save "$x" "$y" "$w" "$h" "$save_window"
   echo "saved the window to $save_window"
 fi
 
 "$tool" close "$window"
-deadline=$((SECONDS + patience))
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within $patience s of its window being closed"
-  sleep 0.05
-done
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status after its window was closed"
-echo "PASS: window mapped with its icon, Enter drew the initial door, closing the window ended the program"
+expect_clean_exit "its window was closed"
+echo "PASS: window mapped with its icon, Enter drew the initial door${theme:+, text area and credit bar read under $theme}, closing the window ended the program"
