@@ -1,7 +1,11 @@
 #include "RadioGroup.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QRegion>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -23,6 +27,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
     : QGroupBox(caption, parent), Columns_(std::max(columns, 1)) {
   for (const QString& text : items) {
     auto* item = new TRadioItem(text, this);
+    item->installEventFilter(this);
     Buttons_.addButton(item, static_cast<int>(Items_.size()));
     Items_.append(item);
   }
@@ -57,6 +62,56 @@ void TRadioGroup::UpdateTabStop() {
   for (QRadioButton* item : Items_) {
     item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
+}
+
+// Qt moves between exclusive radio buttons by their places on the screen
+// and stops at the edges; here the keys follow the items' order.
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      StepChoice(watched, 1);
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      StepChoice(watched, -1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TRadioGroup::StepChoice(QObject* from, int step) {
+  const auto at = Items_.indexOf(qobject_cast<QRadioButton*>(from));
+  if (at < 0) return;
+  QRadioButton* item = Items_[(at + step + Items_.size()) % Items_.size()];
+  item->setChecked(true);
+  item->setFocus(Qt::TabFocusReason);
+}
+
+// The caption on the frame's top line, the frame etched in the palette's
+// dark and light shades as a group is drawn on Windows, from a text
+// height's middle down to the group's bottom edge.
+void TRadioGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  const int textHeight = metrics.height();
+  const QRect caption(textHeight / 2, 0, metrics.horizontalAdvance(title()), textHeight);
+  const int top = textHeight / 2 - 1;
+
+  painter.save();
+  painter.setClipRegion(QRegion(rect()).subtracted(caption));
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(1, top + 1, width() - 2, height() - top - 2);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(0, top, width() - 2, height() - top - 2);
+  painter.restore();
+
+  style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
+                        title(), QPalette::WindowText);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {

@@ -1,0 +1,26 @@
+#include "TitleRoom.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWidget>
+
+int WidthForTitle(const QWidget& window) {
+  QStyleOptionTitleBar bar;
+  bar.initFrom(&window);
+  bar.text = window.windowTitle();
+  bar.icon = window.windowIcon();
+  bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  bar.subControls = QStyle::SC_All;
+  // Any width wider than the buttons: what is not the label is the rest.
+  constexpr int kProbeWidth = 10000;
+  const QStyle& style = *window.style();
+  bar.rect = QRect(0, 0, kProbeWidth, style.pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window));
+  const QRect label =
+      style.subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &window);
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(bar.text) + kProbeWidth - label.width();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// The width a top-level window needs for a title bar that shows its whole
+// title: the title in the title bar's font, bold as many window managers
+// draw it, beside the window icon and the minimise, maximise and close
+// buttons, laid out as the widget's style lays out a title bar. All three
+// buttons are counted even where a window asks for fewer, since not every
+// window manager leaves them out.
+int WidthForTitle(const QWidget& window);
