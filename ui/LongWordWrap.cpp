@@ -2,22 +2,22 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextOption>
 
 namespace {
 
-// Whether some stretch of the paragraph between two places where a line
-// may break is longer than kLongestWord characters.
+// Whether the paragraph holds a run of more than kLongestWord characters
+// without a blank. Only blanks count: Qt may also break a line after a
+// hyphen or between ideographs, but a long run of those wraps much the same
+// either way, so this can only switch to breaking anywhere more often than
+// strictly needed, never miss a slow run.
 bool HasLongWord(const QTextBlock& block) {
   const QString text = block.text();
-  if (text.size() <= TLongWordWrap::kLongestWord) return false;
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  qsizetype last = 0;
-  for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
-    if (at - last > TLongWordWrap::kLongestWord) return true;
-    last = at;
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    run = c == u' ' || c == u'\t' ? 0 : run + 1;
+    if (run > TLongWordWrap::kLongestWord) return true;
   }
   return false;
 }

@@ -92,9 +92,22 @@ void TRadioGroup::StepChoice(QObject* from, int step) {
   item->setFocus(Qt::TabFocusReason);
 }
 
-// The caption on the frame's top line, the frame etched in the palette's
-// dark and light shades as a group is drawn on Windows, from a text
-// height's middle down to the group's bottom edge.
+namespace {
+
+// The outline of `rect`, one pixel wide, inside it; filled rather than
+// stroked, so that on any screen it covers whole pixels of the layout.
+void FrameRect(QPainter& painter, const QRect& rect, const QColor& colour) {
+  painter.fillRect(rect.left(), rect.top(), rect.width(), 1, colour);
+  painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
+  painter.fillRect(rect.left(), rect.top(), 1, rect.height(), colour);
+  painter.fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
+}
+
+}  // namespace
+
+// The caption on the frame's top line, which runs through the middle of a
+// text height; the frame etched in the palette's dark and light shades (the
+// dark one drawn last, over the light), as a group is drawn on Windows.
 void TRadioGroup::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics = fontMetrics();
@@ -104,10 +117,9 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
 
   painter.save();
   painter.setClipRegion(QRegion(rect()).subtracted(caption));
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawRect(1, top + 1, width() - 2, height() - top - 2);
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawRect(0, top, width() - 2, height() - top - 2);
+  const QRect frame(0, top, width() - 1, height() - top - 1);
+  FrameRect(painter, frame.translated(1, 1), palette().color(QPalette::Light));
+  FrameRect(painter, frame, palette().color(QPalette::Dark));
   painter.restore();
 
   style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
