@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
+#include <algorithm>
 
 int WidthForTitle(const QWidget& window) {
   QStyleOptionTitleBar bar;
@@ -22,5 +23,8 @@ int WidthForTitle(const QWidget& window) {
       style.subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &window);
   QFont font = QApplication::font("QMdiSubWindowTitleBar");
   font.setBold(true);
-  return QFontMetrics(font).horizontalAdvance(bar.text) + kProbeWidth - label.width();
+  // Centred, as many title bars draw it: the room the buttons take on the
+  // right is needed on the left too.
+  const int beside = std::max(label.left(), kProbeWidth - 1 - label.right());
+  return QFontMetrics(font).horizontalAdvance(bar.text) + 2 * beside;
 }

@@ -71,7 +71,8 @@ struct TSeenBox {
   bool Modal;
   qreal OffScreenCentre;
   qreal OffFormCentre;
-  int TitleRoom;  // the title bar's label width at the box's width
+  int Width;
+  QRect TitleRoom;  // the title bar's label, across the box's width
   int TitleWidth;
 };
 
@@ -115,7 +116,8 @@ class TBoxWatcher {
             box.isModal(),
             OffCentre(box, box.screen()->availableGeometry()),
             OffCentre(box, form.geometry()),
-            label.width(),
+            box.width(),
+            label,
             QFontMetrics(titleFont).horizontalAdvance(box.windowTitle())};
   }
   QTimer Timer_;
@@ -299,9 +301,11 @@ void THandlingTest::longLineInTheTextArea() {
 
   QTest::mouseClick(&memo, Qt::LeftButton);
   memo.moveCursor(QTextCursor::End);
-  QGuiApplication::clipboard()->setText(QString(qsizetype{1} << 20, u'9'));
-  QTest::keySequence(&memo, QKeySequence::Paste);
-  QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+  for (const qsizetype size : {qsizetype{2000}, qsizetype{1} << 20}) {
+    QGuiApplication::clipboard()->setText(QString(size, u'9'));
+    QTest::keySequence(&memo, QKeySequence::Paste);
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+  }
   QCOMPARE(memo.document()->blockCount(), 3);
 
   // The same megabyte in words of ten digits leaves no long run.
@@ -417,11 +421,16 @@ void THandlingTest::messageBoxes() {
     QVERIFY2(!(box.Flags & Qt::WindowMinimizeButtonHint), text);
     QVERIFY2(!(box.Flags & Qt::WindowMaximizeButtonHint), text);
     QVERIFY2(box.Flags & Qt::WindowCloseButtonHint, text);
-    QVERIFY2(box.TitleRoom >= box.TitleWidth,
-             qPrintable(QStringLiteral("%1: %2 pixels for a title %3 wide")
+    // The title centred across the box, clear of the icon and the buttons.
+    const int titleLeft = (box.Width - box.TitleWidth) / 2;
+    QVERIFY2(titleLeft >= box.TitleRoom.left() &&
+                 titleLeft + box.TitleWidth <= box.TitleRoom.right() + 1,
+             qPrintable(QStringLiteral("%1: a title %2 wide in a box %3 wide, room from %4 to %5")
                             .arg(box.Text)
-                            .arg(box.TitleRoom)
-                            .arg(box.TitleWidth)));
+                            .arg(box.TitleWidth)
+                            .arg(box.Width)
+                            .arg(box.TitleRoom.left())
+                            .arg(box.TitleRoom.right())));
     QVERIFY2(box.OffScreenCentre <= 1, qPrintable(QString::number(box.OffScreenCentre)));
     QVERIFY2(box.OffFormCentre > 100, qPrintable(QString::number(box.OffFormCentre)));
   }

@@ -63,8 +63,9 @@ QList<QLineEdit*> Fields(TForm1& form) {
   return {form.DoorHEdt, form.DoorWEdt, form.MullionHOBEdt, form.MullionWEdt};
 }
 
+// Every caption starts at its label's top-left corner.
 int CaptionFlags(const QLabel& label) {
-  return static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+  return Qt::AlignLeft | Qt::AlignTop | (label.wordWrap() ? Qt::TextWordWrap : 0);
 }
 
 }  // namespace
