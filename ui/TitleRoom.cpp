@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QRect>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
 #include <algorithm>
 
-int WidthForTitle(const QWidget& window) {
+QRect TitleBarLabel(const QWidget& window, int width) {
   QStyleOptionTitleBar bar;
   bar.initFrom(&window);
   bar.text = window.windowTitle();
@@ -15,16 +16,23 @@ int WidthForTitle(const QWidget& window) {
   bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
   bar.subControls = QStyle::SC_All;
-  // Any width wider than the buttons: what is not the label is the rest.
-  constexpr int kProbeWidth = 10000;
   const QStyle& style = *window.style();
-  bar.rect = QRect(0, 0, kProbeWidth, style.pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window));
-  const QRect label =
-      style.subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &window);
+  bar.rect = QRect(0, 0, width, style.pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window));
+  return style.subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &window);
+}
+
+int TitleTextWidth(const QWidget& window) {
   QFont font = QApplication::font("QMdiSubWindowTitleBar");
   font.setBold(true);
-  // Centred, as many title bars draw it: the room the buttons take on the
-  // right is needed on the left too.
+  return QFontMetrics(font).horizontalAdvance(window.windowTitle());
+}
+
+int WidthForTitle(const QWidget& window) {
+  // Any width wider than the buttons: what is not the label is theirs.
+  constexpr int kProbeWidth = 10000;
+  const QRect label = TitleBarLabel(window, kProbeWidth);
+  // Centred, the title needs as much room on either side as the wider of
+  // the two takes.
   const int beside = std::max(label.left(), kProbeWidth - 1 - label.right());
-  return QFontMetrics(font).horizontalAdvance(bar.text) + 2 * beside;
+  return TitleTextWidth(window) + 2 * beside;
 }

@@ -31,46 +31,10 @@ if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
     --screen 1600x1000x24 "$0" "$app" "$tool"
 fi
 
-fail() {
-  echo "FAIL: $*"
-  if [ -s "$log" ]; then
-    echo "--- the program's output:"
-    cat "$log"
-  fi
-  exit 1
-}
+. "$here/program-session.sh"
+start_program "$app"
+wait_for_window
 
-log=$(mktemp "${TMPDIR:-/tmp}/doorsketch-e2e.XXXXXX")
-app_pid=
-stop_app() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  rm -f "$log"
-}
-trap stop_app EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-"$app" >"$log" 2>&1 &
-app_pid=$!
-patience=30
-
-# Every visible window titled Door Sketch, one id a line.
-titled() { xdotool search --onlyvisible --name '^Door Sketch$' 2>/dev/null || true; }
-
-window=
-deadline=$((SECONDS + patience))
-while [ -z "$window" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "no window \"Door Sketch\" appeared within $patience s"
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
-  window=$(titled | head -n 1)
-  sleep 0.05
-done
-
-field() { sed -n "s/^ *$1: *//p" <<<"$2"; }
 root=$(xwininfo -root)
 screen_w=$(field 'Width' "$root")
 screen_h=$(field 'Height' "$root")
@@ -88,7 +52,7 @@ box=
 deadline=$((SECONDS + patience))
 while [ -z "$box" ]; do
   [ "$SECONDS" -lt "$deadline" ] || fail "no message box appeared within $patience s"
-  box=$(titled | grep -vx "$window" | head -n 1) || true
+  box=$(titled_windows | grep -vx "$window" | head -n 1) || true
   sleep 0.05
 done
 
@@ -120,19 +84,10 @@ IFS=, read -r flags functions decorations _ <<<"$hints"
 timeout "$patience" xdotool windowfocus --sync "$box" || fail "the message box did not take the focus"
 xdotool key Return
 deadline=$((SECONDS + patience))
-while titled | grep -qx "$box"; do
+while titled_windows | grep -qx "$box"; do
   [ "$SECONDS" -lt "$deadline" ] || fail "Enter did not close the message box"
   sleep 0.05
 done
 
-"$tool" close "$window"
-deadline=$((SECONDS + patience))
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within $patience s of its window being closed"
-  sleep 0.05
-done
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status after its window was closed"
+close_and_expect_end "$tool"
 echo "PASS: the message box came up in the middle of the screen, transient for the window, without minimise or maximise, and closed on Enter"

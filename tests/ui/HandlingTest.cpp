@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -31,6 +29,7 @@
 #include "MainWindow.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
+#include "TitleRoom.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ struct TSeenBox {
   qreal OffScreenCentre;
   qreal OffFormCentre;
   int Width;
-  QRect TitleRoom;  // the title bar's label, across the box's width
+  QRect TitleRoom;  // in a title bar across the box, with icon and all buttons
   int TitleWidth;
 };
 
@@ -91,21 +90,7 @@ class TBoxWatcher {
   std::vector<TSeenBox> Boxes;
 
  private:
-  // The title bar the style would draw across the box, with the icon and
-  // all three buttons, and the bold title it has to show.
   static TSeenBox Look(const QMessageBox& box, const TForm1& form) {
-    QStyleOptionTitleBar bar;
-    bar.initFrom(&box);
-    bar.text = box.windowTitle();
-    bar.icon = box.windowIcon();
-    bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-    bar.subControls = QStyle::SC_All;
-    bar.rect = QRect(0, 0, box.width(), box.style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    const QRect label =
-        box.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &box);
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    titleFont.setBold(true);
     const QWindow* transientParent =
         box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
     return {box.text(),
@@ -117,8 +102,8 @@ class TBoxWatcher {
             OffCentre(box, box.screen()->availableGeometry()),
             OffCentre(box, form.geometry()),
             box.width(),
-            label,
-            QFontMetrics(titleFont).horizontalAdvance(box.windowTitle())};
+            TitleBarLabel(box, box.width()),
+            TitleTextWidth(box)};
   }
   QTimer Timer_;
 };
