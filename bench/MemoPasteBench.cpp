@@ -18,6 +18,7 @@
 #include <QTextCursor>
 
 #include "MainWindow.h"
+#include "WindowBench.h"
 
 namespace {
 
@@ -50,15 +51,9 @@ void Paste(benchmark::State& state, QPlainTextEdit& memo, QString (*make)(qsizet
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" DOORSKETCH_SCREEN_120DPI);
-  TForm1::UseWholeDevicePixelRatios();
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-  TForm1 form;
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  TWindowBench bench(argc, argv);
+  if (!bench.ShowForm()) return 1;
+  TForm1& form = bench.Form;
   // As large as the window's, on the same panel, in the same font.
   QPlainTextEdit plain(form.Panel1);
   plain.setGeometry(form.Memo1->geometry());
