@@ -26,6 +26,7 @@
 #include "PictureArea.h"
 #include "RatioReporter.h"
 #include "TestSurfaces.h"
+#include "WindowBench.h"
 
 namespace {
 
@@ -87,16 +88,10 @@ void WindowPress(benchmark::State& state, TForm1& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The bench's own choice of screen, so that the figures do not depend on
-  // a display; the picture area is 609 x 617 pixels on it.
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" DOORSKETCH_SCREEN_120DPI);
-  TApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-  TForm1 form = TForm1::Create();
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  // The picture area is 609 x 617 pixels on the benchmarks' screen.
+  TWindowBench bench(argc, argv);
+  if (!bench.ShowForm()) return 1;
+  TForm1& form = bench.Form;
   form.DrawBtn->click();
   const QImage picture = form.Image1->Picture();
 

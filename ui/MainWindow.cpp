@@ -22,13 +22,16 @@
 #include <string_view>
 #include <utility>
 
+#include "CaptionClearance.h"
 #include "DrawAction.h"
 #include "FormDesign.h"
+#include "LongWordWrap.h"
 #include "MemoLines.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "ReadDoorSpec.h"
+#include "SingleLinePaste.h"
 #include "SketchExport.h"
 #include "StaticText.h"
 
@@ -145,6 +148,7 @@ void TForm1::SetUpControls() {
   // press decides what the text means. QLineEdit would cut it at 32767.
   for (QLineEdit* field : {DoorHEdt, DoorWEdt, MullionHOBEdt, MullionWEdt}) {
     field->setMaxLength(std::numeric_limits<int>::max());
+    TSingleLinePaste::Install(*field);
   }
 
   // Enter on the focused button presses it, as in a dialog.
@@ -163,6 +167,7 @@ void TForm1::SetUpControls() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
+  TLongWordWrap::Install(*Memo1);
 }
 
 void TForm1::PlaceControls(const design::TDesignScale& scale) {
@@ -190,6 +195,8 @@ void TForm1::PlaceControls(const design::TDesignScale& scale) {
   for (QLabel* label : {Label4, Label5}) {
     label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
   }
+  for (QLabel* label : {Label1, Label2, Label4, Label5})
+    KeepCaptionClearOf(*label, *label->buddy());
 
   // Centred on the screen; the frame around the client area is the
   // platform's.

@@ -1,7 +1,11 @@
 #include "RadioGroup.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QRegion>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -23,6 +27,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
     : QGroupBox(caption, parent), Columns_(std::max(columns, 1)) {
   for (const QString& text : items) {
     auto* item = new TRadioItem(text, this);
+    item->installEventFilter(this);
     Buttons_.addButton(item, static_cast<int>(Items_.size()));
     Items_.append(item);
   }
@@ -57,6 +62,68 @@ void TRadioGroup::UpdateTabStop() {
   for (QRadioButton* item : Items_) {
     item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
+}
+
+// Qt moves between exclusive radio buttons by their places on the screen
+// and stops at the edges; here the keys follow the items' order.
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      StepChoice(watched, 1);
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      StepChoice(watched, -1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TRadioGroup::StepChoice(QObject* from, int step) {
+  const auto at = Items_.indexOf(qobject_cast<QRadioButton*>(from));
+  if (at < 0) return;
+  QRadioButton* item = Items_[(at + step + Items_.size()) % Items_.size()];
+  item->setChecked(true);
+  item->setFocus(Qt::TabFocusReason);
+}
+
+namespace {
+
+// The outline of `rect`, one pixel wide, inside it; filled rather than
+// stroked, so that on any screen it covers whole pixels of the layout.
+void FrameRect(QPainter& painter, const QRect& rect, const QColor& colour) {
+  painter.fillRect(rect.left(), rect.top(), rect.width(), 1, colour);
+  painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
+  painter.fillRect(rect.left(), rect.top(), 1, rect.height(), colour);
+  painter.fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
+}
+
+}  // namespace
+
+// The caption on the frame's top line, which runs through the middle of a
+// text height; the frame etched in the palette's dark and light shades (the
+// dark one drawn last, over the light), as a group is drawn on Windows.
+void TRadioGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  const int textHeight = metrics.height();
+  const QRect caption(textHeight / 2, 0, metrics.horizontalAdvance(title()), textHeight);
+  const int top = textHeight / 2 - 1;
+
+  painter.save();
+  painter.setClipRegion(QRegion(rect()).subtracted(caption));
+  const QRect frame(0, top, width() - 1, height() - top - 1);
+  FrameRect(painter, frame.translated(1, 1), palette().color(QPalette::Light));
+  FrameRect(painter, frame, palette().color(QPalette::Dark));
+  painter.restore();
+
+  style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
+                        title(), QPalette::WindowText);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {

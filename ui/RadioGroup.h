@@ -9,8 +9,12 @@ class QRadioButton;
 
 // A captioned group of radio buttons laid out in columns that fill top to
 // bottom, then left to right, with one item chosen. Like a single control
-// in the tab order: Tab stops at the chosen item only, the arrow keys move
-// between the items.
+// in the tab order: Tab stops at the chosen item only. The arrow keys go
+// through the items in their order, not by where they sit on the screen:
+// Down and Right to the next, Up and Left to the previous, wrapping around
+// at either end, and choose the item they reach. The caption sits on the
+// top line of an etched frame that spans the whole group, which is not
+// filled: the inside shows the colour of what lies beneath.
 class TRadioGroup final : public QGroupBox {
  public:
   TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
@@ -21,10 +25,13 @@ class TRadioGroup final : public QGroupBox {
   int Count() const { return static_cast<int>(Items_.size()); }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ArrangeItems();
+  void StepChoice(QObject* from, int step);
   void UpdateTabStop();
 
   QList<QRadioButton*> Items_;

@@ -41,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckCase{"bad_door_width", {"35", "500", "-1", "2100"}, {kDoorW}},
         TCheckCase{"bad_door_height", {"35", "500", "1018", "x"}, {kDoorH}},
         TCheckCase{"bad_mullion_height", {"35", "0", "1018", "2100"}, {kHOB}},
+        // The smallest value each check takes; a door one high leaves no
+        // room for any mullion, so only the relation fails.
+        TCheckCase{"smallest_mullion_width_passes", {"1", "500", "1018", "2100"}, {}},
+        TCheckCase{"smallest_door_width_passes", {"35", "500", "1", "2100"}, {}},
+        TCheckCase{"smallest_door_height_reaches_the_relation", {"35", "1", "1018", "1"}, {kHOB}},
+        TCheckCase{"smallest_of_all_four", {"1", "1", "1", "3"}, {}},
         TCheckCase{"all_four_empty", {"", "", "", ""}, {kMullionW, kDoorW, kDoorH, kHOB}},
         TCheckCase{
             "relation_skipped_after_earlier_failure", {"", "500", "", "2100"}, {kMullionW, kDoorW}},

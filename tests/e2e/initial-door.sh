@@ -65,49 +65,10 @@ image_x=$((576 * scale)) image_y=$((24 * scale)) image_w=$((609 * scale)) image_
 memo_x=$((32 * scale)) memo_y=$((400 * scale)) memo_w=$((521 * scale)) memo_h=$((273 * scale))
 credit_y=$((690 * scale)) credit_h=$((23 * scale))
 
-fail() {
-  echo "FAIL: $*"
-  if [ -s "$log" ]; then
-    echo "--- the program's output:"
-    cat "$log"
-  fi
-  exit 1
-}
+. "$here/program-session.sh"
+start_program "$app"
+wait_for_window
 
-log=$(mktemp "${TMPDIR:-/tmp}/doorsketch-e2e.XXXXXX")
-app_pid=
-stop_app() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  rm -f "$log"
-}
-trap stop_app EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-"$app" >"$log" 2>&1 &
-app_pid=$!
-
-# Patience for a sanitizer build on a loaded machine; only a failing run
-# waits this long.
-patience=30
-
-# No window manager runs here, so the window is a plain child of the root
-# window, unframed, where the program itself puts it.
-window=
-deadline=$((SECONDS + patience))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  window=$(xdotool search --onlyvisible --name '^Door Sketch$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.05
-done
-[ -n "$window" ] || fail "no window \"Door Sketch\" appeared within $patience s"
-
-field() { sed -n "s/^ *$1: *//p" <<<"$2"; }
 info=$(xwininfo -id "$window")
 x=$(field 'Absolute upper-left X' "$info")
 y=$(field 'Absolute upper-left Y' "$info")
@@ -169,6 +130,5 @@ if [ -n "$save_window" ]; then
   echo "saved the window to $save_window"
 fi
 
-"$tool" close "$window"
-expect_clean_exit "its window was closed"
+close_and_expect_end "$tool"
 echo "PASS: window mapped with its icon, Enter drew the initial door${theme:+, text area and credit bar read under $theme}, closing the window ended the program"

@@ -17,68 +17,30 @@ here=$(cd "$(dirname "$0")" && pwd)
 app=${1:?$usage}
 tool=${2:?$usage}
 
+# shellcheck source=e2e-lib.sh
+. "$here/e2e-lib.sh"
+
 if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
-  missing=()
-  for tool_name in Xvfb xrdb xdotool xwininfo xclip pdftotext timeout; do
-    command -v "$tool_name" >/dev/null 2>&1 || missing+=("$tool_name")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "missing ${missing[*]} (scripts/install-deps test installs them)"
-    [ -n "${CI:-}" ] && exit 1
-    exit 77
-  fi
+  require Xvfb xrdb xdotool xwininfo xclip pdftotext timeout
   DOORSKETCH_IN_XVFB=1 exec "$here/../../scripts/xvfb-session" --dpi 120 "$0" "$app" "$tool"
 fi
 
 # The picture area inside the client area, at 120 dpi.
 image_x=576 image_y=24 image_w=609 image_h=617
-patience=30
 
+# shellcheck source=program-session.sh
+. "$here/program-session.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-save.XXXXXX")
-app_pid=
-stop_app() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap stop_app EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-fail() {
-  echo "FAIL: $*"
-  if [ -s "$work/log" ]; then
-    echo "--- the program's output:"
-    cat "$work/log"
-  fi
-  exit 1
-}
-
-# The first visible window whose name matches, within patience.
-wait_for_window() {
-  local name=$1 window= deadline=$((SECONDS + patience))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && { echo "$window"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
+trap 'stop_app; rm -rf "$work"' EXIT
 
 # The program starts in the work folder, where the save dialog opens.
-(cd "$work" && exec "$app") >"$work/log" 2>&1 &
-app_pid=$!
-
-window=$(wait_for_window '^Door Sketch$') || fail "no window \"Door Sketch\" appeared"
+cd "$work"
+start_program "$app"
+wait_for_window
 xdotool mousemove 0 0
 timeout "$patience" xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 xdotool key Return
 
-field() { sed -n "s/^ *$1: *//p" <<<"$2"; }
 info=$(xwininfo -id "$window")
 x=$(field 'Absolute upper-left X' "$info")
 y=$(field 'Absolute upper-left Y' "$info")
@@ -90,7 +52,7 @@ summary=$(printf '%s\n' "Door dimensions: 1018 W x 2100 H with 2 sections" "Mull
 
 # Save As, through the real dialog.
 xdotool key ctrl+s
-dialog=$(wait_for_window '^Save As$') || fail "Ctrl+S opened no dialog \"Save As\""
+dialog=$(find_window '^Save As$') || fail "Ctrl+S opened no dialog \"Save As\""
 timeout "$patience" xdotool windowfocus --sync "$dialog" || fail "the dialog did not take the focus"
 # The name field has the focus, holding the suggested name.
 xdotool key ctrl+a
@@ -129,14 +91,5 @@ copied_text=$(xclip -selection clipboard -t UTF8_STRING -o)
   fail "the copied text is \"$copied_text\", expected the four summary lines"
 echo "copied the picture area as PNG and the summary as text"
 
-"$tool" close "$window"
-deadline=$((SECONDS + patience))
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after its window was closed"
-  sleep 0.05
-done
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+close_and_expect_end "$tool"
 echo "PASS: saved through the dialog, copied to the clipboard, closed cleanly"

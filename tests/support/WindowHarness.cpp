@@ -31,8 +31,11 @@ QImage ShownPixels(QWidget& window, const QWidget& child) {
 }
 
 qreal OffCentre(const QWidget& window) {
-  const QPointF offset =
-      QRectF(window.geometry()).center() - QRectF(window.screen()->availableGeometry()).center();
+  return OffCentre(window, window.screen()->availableGeometry());
+}
+
+qreal OffCentre(const QWidget& window, const QRect& area) {
+  const QPointF offset = QRectF(window.geometry()).center() - QRectF(area).center();
   return std::max(std::abs(offset.x()), std::abs(offset.y()));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -21,8 +22,10 @@ bool ShowActive(QWidget& window);
 // pixels: what was painted and flushed, not the bitmap behind it.
 QImage ShownPixels(QWidget& window, const QWidget& child);
 
-// How far a window's middle lies from its screen's, along the worse axis.
+// How far a window's middle lies from its screen's, or from a rectangle's,
+// along the worse axis.
 qreal OffCentre(const QWidget& window);
+qreal OffCentre(const QWidget& window, const QRect& area);
 
 struct TShownMessage {
   QString Text;

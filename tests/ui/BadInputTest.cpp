@@ -2,8 +2,9 @@
 // way they would be (keys, or the clipboard), offscreen. A refused text
 // gives exactly its field's message, in the checks' order; the field keeps
 // what was entered; memo and picture stay as the last drawing left them.
-// A few texts only look refused: Qt drops typed control characters, and a
-// long run of leading blanks is still a number.
+// A few texts only look refused: Qt drops typed control characters, a long
+// run of leading blanks is still a number, and a field keeps only the first
+// line of what is pasted into it.
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,11 +125,10 @@ void TBadInputTest::refused_data() {
       {"smallest, reads but under 1", QStringLiteral("-2147483648"), TEntry::Typed},
       {"hex high bit, reads negative", QStringLiteral("$80000000"), TEntry::Typed},
       {"1 MB of digits", QString(kMegabyte, u'9'), TEntry::Pasted},
-      // A paste keeps control characters, NUL included; typed, they are
-      // dropped (acceptedAfterAll).
+      // A paste keeps control characters other than line breaks, NUL
+      // included; typed, they are dropped (acceptedAfterAll).
       {"NUL inside", WithNul(u"21\u000000"), TEntry::Pasted},
       {"tab inside", QStringLiteral("21\t00"), TEntry::Pasted},
-      {"line break after", QStringLiteral("2100\n"), TEntry::Pasted},
       {"escape and delete around", QStringLiteral("\u001B2100\u007F"), TEntry::Pasted},
       {"full-width digits", QStringLiteral("\uFF12\uFF11\uFF10\uFF10"), TEntry::Typed},
       {"Arabic-Indic digits", QStringLiteral("\u0662\u0661\u0660\u0660"), TEntry::Typed},
@@ -203,6 +203,13 @@ void TBadInputTest::acceptedAfterAll_data() {
   // keeps by default.
   const QString blanks = QString(kMegabyte, u' ') + QStringLiteral("2100");
   QTest::newRow("1 MB of leading blanks, then 2100") << blanks << TEntry::Pasted << blanks;
+  // A field takes the first line of what is pasted, blanks and all.
+  QTest::newRow("pasted with CR LF after")
+      << QStringLiteral("2100\r\n") << TEntry::Pasted << QStringLiteral("2100");
+  QTest::newRow("pasted with a second line")
+      << QStringLiteral("2100\n900\n") << TEntry::Pasted << QStringLiteral("2100");
+  QTest::newRow("pasted with a leading blank and LF after")
+      << QStringLiteral(" 2100\n") << TEntry::Pasted << QStringLiteral(" 2100");
 }
 
 // These door heights read as 2100 and draw the initial door.

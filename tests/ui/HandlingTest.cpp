@@ -1,0 +1,425 @@
+// How the window handles what a user does, offscreen: pasting and dropping
+// into the fields, the arrow keys in the section count, undo in the text
+// area after a press, a very long line in the text area, where focus goes
+// on a click, the section count's items in a resized group, the credit
+// bar's click, and the message boxes (their place, flags, owner and width).
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "Application.h"
+#include "MainWindow.h"
+#include "RadioGroup.h"
+#include "StaticText.h"
+#include "TitleRoom.h"
+#include "WindowHarness.h"
+
+namespace {
+
+const QStringList kInitialSummary = {
+    QStringLiteral("Door dimensions: 1018 W x 2100 H with 2 sections"),
+    QStringLiteral("Mullion width is 35"),
+    QStringLiteral("Upper Section openings: 456 W x 1530 H  "),
+    QStringLiteral("Lower Section openings: 456 W x 465 H  ")};
+
+using harness::ShowActive;
+
+QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
+
+QString NameOf(const QWidget* widget) {
+  if (!widget) return QStringLiteral("(none)");
+  if (const auto* item = qobject_cast<const QRadioButton*>(widget)) {
+    return widget->parentWidget()->objectName() + u'[' + item->text() + u']';
+  }
+  return widget->objectName();
+}
+
+using harness::OffCentre;
+
+// What a test wants to know of a message box while it is up.
+struct TSeenBox {
+  QString Text;
+  QMessageBox::Icon Icon;
+  Qt::WindowFlags Flags;
+  bool OwnedByTheForm;
+  bool TransientForTheForm;
+  bool Modal;
+  qreal OffScreenCentre;
+  qreal OffFormCentre;
+  int Width;
+  QRect TitleRoom;  // in a title bar across the box, with icon and all buttons
+  int TitleWidth;
+};
+
+// Looks at each message box that comes up while it lives, then closes it.
+class TBoxWatcher {
+ public:
+  explicit TBoxWatcher(TForm1& form) {
+    Timer_.callOnTimeout([this, &form] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      Boxes.push_back(Look(*box, form));
+      box->button(QMessageBox::Ok)->click();
+    });
+    Timer_.start(5);
+  }
+  std::vector<TSeenBox> Boxes;
+
+ private:
+  static TSeenBox Look(const QMessageBox& box, const TForm1& form) {
+    const QWindow* transientParent =
+        box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+    return {box.text(),
+            box.icon(),
+            box.windowFlags(),
+            box.parentWidget() == &form,
+            transientParent == form.windowHandle(),
+            box.isModal(),
+            OffCentre(box, box.screen()->availableGeometry()),
+            OffCentre(box, form.geometry()),
+            box.width(),
+            TitleBarLabel(box, box.width()),
+            TitleTextWidth(box)};
+  }
+  QTimer Timer_;
+};
+
+}  // namespace
+
+// Stands in for the browser: receives what the window asks to open.
+class TUrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> Urls;
+
+ public slots:
+  void Open(const QUrl& url) { Urls.append(url); }
+};
+
+using TEntryAction = std::function<void(QLineEdit&, const QString&)>;
+Q_DECLARE_METATYPE(TEntryAction)
+
+class THandlingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fieldTakesTheFirstLine_data();
+  void fieldTakesTheFirstLine();
+  void arrowKeysGoRoundTheSections_data();
+  void arrowKeysGoRoundTheSections();
+  void undoStopsAtTheSummary();
+  void longLineInTheTextArea();
+  void clickFocuses_data();
+  void clickFocuses();
+  void sectionItemsFollowTheGroupsSize();
+  void creditBarOpensOnAClickOnly_data();
+  void creditBarOpensOnAClickOnly();
+  void messageBoxes();
+};
+
+void THandlingTest::fieldTakesTheFirstLine_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("cursor");  // -1: all of the field selected
+  QTest::addColumn<TEntryAction>("enter");
+  QTest::addColumn<QString>("inserted");
+  QTest::addColumn<QString>("after");
+  QTest::addColumn<int>("cursorAfter");
+
+  const TEntryAction pasteKey = [](QLineEdit& field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(&field, QKeySequence::Paste);
+  };
+  const TEntryAction pasteMenu = [](QLineEdit& field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    field.paste();  // what the context menu's Paste does
+  };
+  // Dropped on the middle of the field.
+  const TEntryAction drop = [](QLineEdit& field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(field.rect().center());
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &dropped);
+  };
+
+  QTest::newRow("CR LF after, over all") << "2100" << -1 << pasteKey << "1800\r\n"
+                                         << "1800" << 4;
+  QTest::newRow("LF after, over all") << "2100" << -1 << pasteKey << "1800\n"
+                                      << "1800" << 4;
+  QTest::newRow("CR alone after") << "2100" << -1 << pasteKey << "1800\r"
+                                  << "1800" << 4;
+  QTest::newRow("two lines") << "2100" << -1 << pasteKey << "1800\n900\n"
+                             << "1800" << 4;
+  QTest::newRow("blanks before the break kept") << "2100" << -1 << pasteKey << " 18 00 \r\n"
+                                                << " 18 00 " << 7;
+  QTest::newRow("an empty first line clears the selection") << "2100" << -1 << pasteKey << "\n1800"
+                                                            << "" << 0;
+  QTest::newRow("at the cursor, the rest of the field stays") << "2100" << 2 << pasteKey << "5\n6"
+                                                              << "21500" << 3;
+  QTest::newRow("from the context menu") << "2100" << -1 << pasteMenu << "1800\r\n"
+                                         << "1800" << 4;
+  QTest::newRow("dropped") << "" << 0 << drop << "1800\r\n900"
+                           << "1800" << 4;
+  QTest::newRow("one line, untouched") << "2100" << 4 << pasteKey << "\t7"
+                                       << "2100\t7" << 6;
+}
+
+// The cursor ends after what was kept, so typing goes on from there.
+void THandlingTest::fieldTakesTheFirstLine() {
+  QFETCH(QString, before);
+  QFETCH(int, cursor);
+  QFETCH(TEntryAction, enter);
+  QFETCH(QString, inserted);
+  QFETCH(QString, after);
+  QFETCH(int, cursorAfter);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QLineEdit& field = *form.DoorHEdt;
+  QTest::mouseClick(&field, Qt::LeftButton);
+  field.setText(before);
+  if (cursor < 0) {
+    field.selectAll();
+  } else {
+    field.setCursorPosition(cursor);
+  }
+
+  enter(field, inserted);
+  QCOMPARE(field.text(), after);
+  QCOMPARE(field.cursorPosition(), cursorAfter);
+  QTest::keyClicks(&field, QStringLiteral("7"));
+  QCOMPARE(field.text(), QString(after).insert(cursorAfter, u'7'));
+}
+
+void THandlingTest::arrowKeysGoRoundTheSections_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<int>("to");
+
+  QTest::newRow("Down from 2 to 3") << 1 << Qt::Key_Down << 2;
+  QTest::newRow("Right from 2 to 3") << 1 << Qt::Key_Right << 2;
+  QTest::newRow("Up from 2 to 1") << 1 << Qt::Key_Up << 0;
+  QTest::newRow("Left from 2 to 1") << 1 << Qt::Key_Left << 0;
+  QTest::newRow("Down from 3 to 4") << 2 << Qt::Key_Down << 3;
+  QTest::newRow("Left from 3 to 2") << 2 << Qt::Key_Left << 1;
+  QTest::newRow("Down from 4 wraps to 1") << 3 << Qt::Key_Down << 0;
+  QTest::newRow("Right from 4 wraps to 1") << 3 << Qt::Key_Right << 0;
+  QTest::newRow("Up from 1 wraps to 4") << 0 << Qt::Key_Up << 3;
+  QTest::newRow("Left from 1 wraps to 4") << 0 << Qt::Key_Left << 3;
+}
+
+// The item reached is chosen and focused, and becomes the group's one stop
+// in the tab order.
+void THandlingTest::arrowKeysGoRoundTheSections() {
+  QFETCH(int, from);
+  QFETCH(Qt::Key, key);
+  QFETCH(int, to);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  TRadioGroup& group = *form.NbrFramesGrp;
+  QTest::mouseClick(group.Item(from), Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), group.Item(from));
+
+  QTest::keyClick(form.windowHandle(), key);
+  QCOMPARE(group.ItemIndex(), to);
+  QCOMPARE(NameOf(QApplication::focusWidget()), NameOf(group.Item(to)));
+
+  form.DoorHEdt->setFocus();
+  QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
+  QCOMPARE(NameOf(QApplication::focusWidget()), NameOf(group.Item(to)));
+}
+
+void THandlingTest::undoStopsAtTheSummary() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QTest::mouseClick(form.Memo1, Qt::LeftButton);
+  QTest::keyClicks(form.Memo1, QStringLiteral("typed first"));
+  QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
+  QCOMPARE(MemoLines(form), kInitialSummary);
+
+  QTest::mouseClick(form.Memo1, Qt::LeftButton);
+  for (int i = 0; i < 6; ++i) QTest::keySequence(form.Memo1, QKeySequence::Undo);
+  QCOMPARE(MemoLines(form), kInitialSummary);
+
+  form.Memo1->moveCursor(QTextCursor::End);
+  QTest::keyClicks(form.Memo1, QStringLiteral(" and after"));
+  QCOMPARE(MemoLines(form).constLast(), kInitialSummary.constLast() + QStringLiteral(" and after"));
+  for (int i = 0; i < 20; ++i) QTest::keySequence(form.Memo1, QKeySequence::Undo);
+  QCOMPARE(MemoLines(form), kInitialSummary);
+  QTest::keySequence(form.Memo1, QKeySequence::Redo);
+  QVERIFY(MemoLines(form) != kInitialSummary);
+}
+
+// A paragraph with no place to break wraps anywhere; without one, the text
+// area wraps at word boundaries again. Its cost is measured in bench/.
+void THandlingTest::longLineInTheTextArea() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QPlainTextEdit& memo = *form.Memo1;
+  QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  QTest::mouseClick(&memo, Qt::LeftButton);
+  memo.moveCursor(QTextCursor::End);
+  for (const qsizetype size : {qsizetype{2000}, qsizetype{1} << 20}) {
+    QGuiApplication::clipboard()->setText(QString(size, u'9'));
+    QTest::keySequence(&memo, QKeySequence::Paste);
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+  }
+  QCOMPARE(memo.document()->blockCount(), 3);
+
+  // The same megabyte in words of ten digits leaves no long run.
+  QTextCursor cursor(memo.document()->lastBlock());
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(QStringLiteral("1234567890 ").repeated(100000));
+  QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  // A long paragraph of ordinary words keeps word wrapping.
+  memo.setPlainText(QStringLiteral("one two three ").repeated(20000));
+  QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void THandlingTest::clickFocuses_data() {
+  QTest::addColumn<QString>("control");
+  for (const char* name : {"DoorHEdt", "DoorWEdt", "MullionHOBEdt", "MullionWEdt", "Memo1",
+                           "DrawBtn", "NbrFramesGrp[1]", "NbrFramesGrp[4]"}) {
+    QTest::newRow(name) << name;
+  }
+}
+
+// A click puts the focus on what it hits, from wherever the focus was; on
+// an item of the section count it also chooses it.
+void THandlingTest::clickFocuses() {
+  QFETCH(QString, control);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QWidget* target = form.findChild<QWidget*>(control);
+  for (int i = 0; !target && i < form.NbrFramesGrp->Count(); ++i) {
+    if (NameOf(form.NbrFramesGrp->Item(i)) == control) target = form.NbrFramesGrp->Item(i);
+  }
+  QVERIFY(target);
+  form.Memo1->setFocus();
+  if (target == form.Memo1) form.DoorHEdt->setFocus();
+
+  QTest::mouseClick(target, Qt::LeftButton);
+  QCOMPARE(NameOf(QApplication::focusWidget()), control);
+  if (auto* item = qobject_cast<QRadioButton*>(target)) QVERIFY(item->isChecked());
+}
+
+// The items keep filling the group two columns wide when it changes size,
+// each inside the frame and below the caption.
+void THandlingTest::sectionItemsFollowTheGroupsSize() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  TRadioGroup& group = *form.NbrFramesGrp;
+  for (const QSize size : {QSize(400, 200), QSize(150, 80), group.size()}) {
+    group.resize(size);
+    const int captionBottom = group.fontMetrics().height();
+    const QRect inside = group.rect().adjusted(1, captionBottom, -2, -2);
+    for (int i = 0; i < group.Count(); ++i) {
+      const QRect cell = group.Item(i)->geometry();
+      QVERIFY2(inside.contains(cell), qPrintable(QStringLiteral("item %1 at %2,%3 %4x%5")
+                                                     .arg(i + 1)
+                                                     .arg(cell.x())
+                                                     .arg(cell.y())
+                                                     .arg(cell.width())
+                                                     .arg(cell.height())));
+    }
+    const QRect first = group.Item(0)->geometry();
+    const QRect last = group.Item(3)->geometry();
+    QVERIFY(std::abs(first.left() - (group.width() - last.right())) <= 2);
+    QVERIFY(std::abs(last.left() - group.width() / 2) <= 2);
+    QVERIFY(std::abs(last.bottom() - (group.height() - 1)) <= captionBottom / 2 + 1);
+    QCOMPARE(group.Item(1)->geometry().top(), first.bottom() + 1);
+  }
+}
+
+void THandlingTest::creditBarOpensOnAClickOnly_data() {
+  QTest::addColumn<QPoint>("releaseOffset");
+  QTest::addColumn<int>("opened");
+  QTest::newRow("released where pressed") << QPoint(0, 0) << 1;
+  QTest::newRow("released elsewhere on the bar") << QPoint(40, 3) << 1;
+  QTest::newRow("released above the bar") << QPoint(0, -30) << 0;
+  QTest::newRow("released beside the window") << QPoint(-2000, 0) << 0;
+}
+
+// A press on the bar and a release off it is no click.
+void THandlingTest::creditBarOpensOnAClickOnly() {
+  QFETCH(QPoint, releaseOffset);
+  QFETCH(int, opened);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  TUrlRecorder browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+
+  const QPoint pressed = form.StaticText1->rect().center();
+  QTest::mousePress(form.StaticText1, Qt::LeftButton, {}, pressed);
+  QTest::mouseRelease(form.StaticText1, Qt::LeftButton, {}, pressed + releaseOffset);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  QCOMPARE(browser.Urls.size(), opened);
+}
+
+// Each bad input's box is modal, owned by and transient for the window,
+// shows no icon, offers no minimise or maximise, has room for its title and
+// comes up in the middle of the screen, wherever the window is.
+void THandlingTest::messageBoxes() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  form.move(form.screen()->availableGeometry().topLeft() + QPoint(10, 10));
+  QTRY_VERIFY(OffCentre(form, form.screen()->availableGeometry()) > 100);
+  for (QLineEdit* field : {form.DoorHEdt, form.DoorWEdt, form.MullionHOBEdt, form.MullionWEdt}) {
+    field->clear();
+  }
+
+  TBoxWatcher watcher(form);
+  QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
+  QCOMPARE(watcher.Boxes.size(), std::size_t{4});
+  for (const TSeenBox& box : watcher.Boxes) {
+    const QByteArray text = box.Text.toUtf8();
+    QVERIFY2(box.Modal && box.OwnedByTheForm && box.TransientForTheForm, text);
+    QCOMPARE(box.Icon, QMessageBox::NoIcon);
+    QVERIFY2(!(box.Flags & Qt::WindowMinimizeButtonHint), text);
+    QVERIFY2(!(box.Flags & Qt::WindowMaximizeButtonHint), text);
+    QVERIFY2(box.Flags & Qt::WindowCloseButtonHint, text);
+    // The title centred across the box, clear of the icon and the buttons.
+    const int titleLeft = (box.Width - box.TitleWidth) / 2;
+    QVERIFY2(titleLeft >= box.TitleRoom.left() &&
+                 titleLeft + box.TitleWidth <= box.TitleRoom.right() + 1,
+             qPrintable(QStringLiteral("%1: a title %2 wide in a box %3 wide, room from %4 to %5")
+                            .arg(box.Text)
+                            .arg(box.TitleWidth)
+                            .arg(box.Width)
+                            .arg(box.TitleRoom.left())
+                            .arg(box.TitleRoom.right())));
+    QVERIFY2(box.OffScreenCentre <= 1, qPrintable(QString::number(box.OffScreenCentre)));
+    QVERIFY2(box.OffFormCentre > 100, qPrintable(QString::number(box.OffFormCentre)));
+  }
+}
+
+int main(int argc, char* argv[]) {
+  TApplication application(argc, argv);
+  THandlingTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "HandlingTest.moc"

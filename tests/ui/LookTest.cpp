@@ -1,0 +1,276 @@
+// How the window looks, from the widgets' geometry and from their pixels,
+// offscreen on screens of several resolutions (one run per screen, see
+// CMakeLists.txt): every caption wholly shown and clear of every field, the
+// section count's caption on its frame, the panel's raised edge, and the
+// initial door where its sizes put it, worked out here rather than asked
+// of the core that draws it.
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "Application.h"
+#include "MainWindow.h"
+#include "PictureArea.h"
+#include "RadioGroup.h"
+#include "WindowHarness.h"
+
+namespace {
+
+using harness::ShowActive;
+
+QImage Grab(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString Describe(const QRect& rect) {
+  return QStringLiteral("(%1, %2) %3x%4")
+      .arg(rect.x())
+      .arg(rect.y())
+      .arg(rect.width())
+      .arg(rect.height());
+}
+
+// A rectangle in logical pixels as device pixels at `ratio`.
+QRect DeviceRect(const QRect& rect, qreal ratio) {
+  return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
+}
+
+// The smallest rectangle holding every pixel that differs from
+// `background`; nothing when there is none.
+std::optional<QRect> InkBounds(const QImage& image, QRgb background) {
+  std::optional<QRect> bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == background) continue;
+      bounds = bounds ? bounds->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+QList<QLineEdit*> Fields(TForm1& form) {
+  return {form.DoorHEdt, form.DoorWEdt, form.MullionHOBEdt, form.MullionWEdt};
+}
+
+// Every caption starts at its label's top-left corner.
+int CaptionFlags(const QLabel& label) {
+  return Qt::AlignLeft | Qt::AlignTop | (label.wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+}  // namespace
+
+class TLookTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void captionsClearOfFields_data();
+  void captionsClearOfFields();
+  void groupCaptionOnItsFrame();
+  void panelHasARaisedEdge();
+  void initialDoorWhereItsSizesPutIt();
+};
+
+void TLookTest::captionsClearOfFields_data() {
+  QTest::addColumn<QString>("label");
+  for (const char* name : {"Label1", "Label2", "Label4", "Label5"}) QTest::newRow(name) << name;
+}
+
+// From the geometry: the caption as the label lays it out lies inside the
+// label and at least a pixel away from every field. From the pixels: the
+// label shows exactly the caption drawn unclipped from its top-left corner,
+// and none of its ink falls inside a field, or right against one.
+void TLookTest::captionsClearOfFields() {
+  QFETCH(QString, label);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  auto* const widget = form.findChild<QLabel*>(label);
+  QVERIFY(widget);
+
+  const QRect caption =
+      widget->fontMetrics()
+          .boundingRect(widget->contentsRect(), CaptionFlags(*widget), widget->text())
+          .translated(widget->pos());
+  QVERIFY2(
+      widget->geometry().contains(caption),
+      qPrintable(Describe(caption) + QStringLiteral(" outside ") + Describe(widget->geometry())));
+  for (QLineEdit* field : Fields(form)) {
+    QVERIFY2(
+        !caption.adjusted(-1, -1, 1, 1).intersects(field->geometry()),
+        qPrintable(QStringLiteral("caption at %1 against %2 at %3")
+                       .arg(Describe(caption), field->objectName(), Describe(field->geometry()))));
+  }
+
+  const qreal ratio = widget->devicePixelRatioF();
+  const QImage shown = Grab(*widget);
+  const QColor background = widget->palette().color(widget->backgroundRole());
+  constexpr int kMargin = 40;
+  QImage unclipped((QSizeF(widget->size() + QSize(2 * kMargin, 2 * kMargin)) * ratio).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
+  unclipped.setDevicePixelRatio(ratio);
+  unclipped.fill(background);
+  {
+    QPainter painter(&unclipped);
+    // The label's font as it stands, every property of it: made while the
+    // form's font was the application's, it has none set of its own, and
+    // the painter would otherwise fill them in from the application's.
+    QFont font = widget->font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    painter.setFont(font);
+    painter.setPen(widget->palette().color(widget->foregroundRole()));
+    painter.drawText(QRect(QPoint(kMargin, kMargin), widget->size()),
+                     CaptionFlags(*widget) | Qt::TextDontClip, widget->text());
+  }
+  const QImage reference = unclipped.convertToFormat(QImage::Format_RGB32);
+  const QRect inside = DeviceRect(QRect(QPoint(kMargin, kMargin), widget->size()), ratio);
+  const std::optional<QRect> ink = InkBounds(reference, background.rgb());
+  QVERIFY(ink);
+  QVERIFY2(inside.contains(*ink),
+           qPrintable(Describe(*ink) + QStringLiteral(" outside ") + Describe(inside)));
+  QCOMPARE(shown, reference.copy(inside));
+
+  // The label's ink, in the panel's device pixels.
+  const QPoint origin = DeviceRect(widget->geometry(), ratio).topLeft();
+  for (QLineEdit* field : Fields(form)) {
+    const QRect near = DeviceRect(field->geometry(), ratio).adjusted(-1, -1, 1, 1);
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, y) == background.rgb()) continue;
+        QVERIFY2(!near.contains(origin + QPoint(x, y)),
+                 qPrintable(QStringLiteral("ink at (%1, %2) against %3")
+                                .arg(origin.x() + x)
+                                .arg(origin.y() + y)
+                                .arg(field->objectName())));
+      }
+    }
+  }
+}
+
+// The caption sits on the top line of an etched frame (dark line, light
+// line below and right of it) that spans the group's whole box; the frame
+// is not filled, so the inside is the panel's colour.
+void TLookTest::groupCaptionOnItsFrame() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  TRadioGroup& group = *form.NbrFramesGrp;
+  const QImage image = Grab(group);
+  const qreal ratio = group.devicePixelRatioF();
+  const QRgb dark = group.palette().color(QPalette::Dark).rgb();
+  const QRgb light = group.palette().color(QPalette::Light).rgb();
+  const QRgb face = form.Panel1->palette().color(QPalette::Window).rgb();
+  const int textHeight = group.fontMetrics().height();
+  const int top = textHeight / 2 - 1;
+  const int width = group.width();
+  const int height = group.height();
+  const QRect gap = DeviceRect(
+      QRect(textHeight / 2, 0, group.fontMetrics().horizontalAdvance(group.title()), textHeight),
+      ratio);
+  // The device pixels wholly inside logical pixels from..to.
+  const auto first = [ratio](int from) { return static_cast<int>(std::ceil(from * ratio)); };
+  const auto end = [ratio](int to) { return static_cast<int>(std::floor((to + 1) * ratio)); };
+
+  // Every device pixel of a logical line from (x1, y1) to (x2, y2), both
+  // included, has `colour`, but where the caption interrupts it.
+  const auto line = [&](int x1, int y1, int x2, int y2, QRgb colour, const char* what) {
+    for (int y = first(y1); y < end(y2); ++y) {
+      for (int x = first(x1); x < end(x2); ++x) {
+        if (gap.contains(x, y)) continue;
+        if (image.pixel(x, y) != colour) {
+          return QStringLiteral("%1 at (%2, %3) is %4, not %5")
+              .arg(QLatin1String(what))
+              .arg(x)
+              .arg(y)
+              .arg(image.pixel(x, y), 8, 16)
+              .arg(colour, 8, 16);
+        }
+      }
+    }
+    return QString();
+  };
+  QCOMPARE(line(0, top, width - 2, top, dark, "top line"), QString());
+  QCOMPARE(line(1, top + 1, width - 3, top + 1, light, "top highlight"), QString());
+  QCOMPARE(line(0, top, 0, height - 2, dark, "left line"), QString());
+  QCOMPARE(line(1, top + 1, 1, height - 3, light, "left highlight"), QString());
+  QCOMPARE(line(0, height - 2, width - 2, height - 2, dark, "bottom line"), QString());
+  QCOMPARE(line(1, height - 1, width - 1, height - 1, light, "bottom highlight"), QString());
+  QCOMPARE(line(width - 2, top, width - 2, height - 2, dark, "right line"), QString());
+  QCOMPARE(line(width - 1, top + 1, width - 1, height - 1, light, "right highlight"), QString());
+  QCOMPARE(line(3, top + 3, width - 4, top + 3, face, "inside below the top line"), QString());
+  QCOMPARE(line(width - 4, top + 3, width - 4, height - 4, face, "inside the right edge"),
+           QString());
+
+  // The caption's ink lies in the gap it leaves in the frame and reaches
+  // above and below the frame's top line.
+  const std::optional<QRect> ink = InkBounds(image.copy(gap), face);
+  QVERIFY(ink);
+  QVERIFY2(ink->top() < first(top) && ink->bottom() >= end(top + 1), qPrintable(Describe(*ink)));
+  QVERIFY2(ink->left() <= end(2) && ink->right() >= gap.width() - end(3),
+           qPrintable(Describe(*ink)));
+}
+
+// Light along the top and left, dark along the bottom and right.
+void TLookTest::panelHasARaisedEdge() {
+  if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+    QSKIP("checked as Fusion draws a raised panel; other styles may shade it their own way");
+  }
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  const QImage image = Grab(*form.Panel1);
+  const QPalette& palette = form.Panel1->palette();
+  const int middleX = image.width() / 2;
+  const int middleY = image.height() / 2;
+  const QRgb light = palette.color(QPalette::Light).rgb();
+  const QRgb dark = palette.color(QPalette::Dark).rgb();
+  QCOMPARE(image.pixel(middleX, 0), light);
+  QCOMPARE(image.pixel(0, middleY), light);
+  QCOMPARE(image.pixel(middleX, image.height() - 1), dark);
+  QCOMPARE(image.pixel(image.width() - 1, middleY), dark);
+  QCOMPARE(image.pixel(3, middleY), palette.color(QPalette::Window).rgb());
+}
+
+// The initial values on the 609 x 617 picture of the design's own screen:
+// scale 617 * 0.8 / 2100 (the height limits it), the door 239 x 494 from
+// (60, 61), mullions 8, openings 107 wide, the mullion's lower edge 118
+// above the bottom. Row 300 crosses the outline and both upper openings;
+// column 120 crosses the outline and the first section's two openings.
+void TLookTest::initialDoorWhereItsSizesPutIt() {
+  TForm1 form = TForm1::Create();
+  if (form.logicalDpiY() != 120 || !qFuzzyCompare(form.devicePixelRatioF(), 1.0)) {
+    QSKIP("worked out for the design's own screen, 120 dpi");
+  }
+  QVERIFY(ShowActive(form));
+  form.DrawBtn->click();
+  QTRY_VERIFY(form.Image1->HasPicture());
+  const QImage picture = Grab(*form.Image1);
+  QCOMPARE(picture.size(), QSize(609, 617));
+
+  QList<int> blackInRow300;
+  for (int x = 0; x < picture.width(); ++x) {
+    const QRgb pixel = picture.pixel(x, 300);
+    if (pixel == qRgb(0, 0, 0)) blackInRow300.append(x);
+    QVERIFY(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255));
+  }
+  QList<int> blackInColumn120;
+  for (int y = 0; y < picture.height(); ++y) {
+    if (picture.pixel(120, y) == qRgb(0, 0, 0)) blackInColumn120.append(y);
+  }
+  QCOMPARE(blackInRow300, (QList<int>{60, 68, 174, 183, 289, 298}));
+  QCOMPARE(blackInColumn120, (QList<int>{61, 69, 428, 437, 546, 554}));
+}
+
+int main(int argc, char* argv[]) {
+  TApplication application(argc, argv);
+  TLookTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "LookTest.moc"
