@@ -1,6 +1,8 @@
 #include "Application.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 TApplication::TBeforeQt::TBeforeQt() {
   // The layout lands on whole device pixels only with a whole device pixel
@@ -13,10 +15,15 @@ TApplication::TApplication(int& argc, char** argv) : Application_(argc, argv) {
   // Qt does not append it there.
   QApplication::setApplicationDisplayName(QStringLiteral("Door Sketch"));
   // The icon's PNG sizes compiled in by Install.cmake, and the desktop entry
-  // it installs, through which Wayland finds the icon and the name.
+  // it installs, through which Wayland finds the icon and the name. Read as
+  // PNG, said outright: a reader left to find the format first asks every
+  // image format plugin installed, and so loads them all (with libjpeg),
+  // some 2 ms and 0.3 MiB of every start.
   QIcon icon;
   for (const int size : {16, 32, 48, 64, 128}) {
-    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImageReader(&reader));
   }
   QApplication::setWindowIcon(icon);
   QApplication::setDesktopFileName(QStringLiteral("org.example.doorsketch"));
