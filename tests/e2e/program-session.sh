@@ -1,7 +1,7 @@
 # The end-to-end scripts' common steps, sourced once a script runs on its X
 # server: start the program, fail with its output, wait for its window, and
 # close the window expecting the program to end cleanly.
-#   start_program APP               the program's output goes to $log
+#   start_program APP [FOLDER]      in FOLDER if given; its output goes to $log
 #   fail MESSAGE...                 exits 1
 #   wait_for_window                 sets $window
 #   find_window PATTERN             prints the first visible window so named
@@ -39,7 +39,11 @@ fail() {
 }
 
 start_program() {
-  "$1" >"$log" 2>&1 &
+  if [ -n "${2:-}" ]; then
+    (cd "$2" && exec "$1") >"$log" 2>&1 &
+  else
+    "$1" >"$log" 2>&1 &
+  fi
   app_pid=$!
 }
 

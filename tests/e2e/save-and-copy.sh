@@ -34,8 +34,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-save.XXXXXX")
 trap 'stop_app; rm -rf "$work"' EXIT
 
 # The program starts in the work folder, where the save dialog opens.
-cd "$work"
-start_program "$app"
+start_program "$app" "$work"
 wait_for_window
 xdotool mousemove 0 0
 timeout "$patience" xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
