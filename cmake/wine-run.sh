@@ -19,8 +19,9 @@
 # dies in a few milliseconds. Here every run holds a shared lock on
 # $WINEPREFIX.users while its program runs; joining, starting the server
 # and stopping it happen under the exclusive lock $WINEPREFIX.lock, and the
-# server is stopped only when no run holds the shared one, a few seconds
-# after the last run ended, so that runs in a row share one server. Wine's
+# server is stopped only when no run holds the shared one and none has
+# joined since the last one ended, a few seconds before, so that runs in a
+# row share one server. Wine's
 # desktop process shows every program's windows on the X server it was
 # started on, so a run on another X server (DISPLAY) than the running
 # server's waits for its programs to end and starts anew.
@@ -98,6 +99,9 @@ case "$started" in
   2) ;;
   *) fail "wineserver ended with status $started" ;;
 esac
+# Counts the runs that joined, so that a stopper knows whether one came
+# after the run that left it.
+echo $(($(cat "$WINEPREFIX.runs" 2>/dev/null || echo 0) + 1)) >"$WINEPREFIX.runs"
 exec 8>&-
 
 begin=$(date +%s)
@@ -109,6 +113,7 @@ wait "$program" || status=$?
 # A signal to this script interrupts the first wait; wait for the end.
 while kill -0 "$program" 2>/dev/null; do wait "$program" || status=$?; done
 exec 9>&-
+joined=$(cat "$WINEPREFIX.runs")
 
 # The stopper: detached from the caller's output, so nobody waits for it,
 # and in a session of its own, so that the signal that ends a test (and
@@ -118,11 +123,11 @@ setsid sh -c '
   exec 8>"$WINEPREFIX.lock"
   flock 8
   exec 9>"$WINEPREFIX.users"
-  if flock -n -x 9; then
+  if [ "$(cat "$WINEPREFIX.runs")" = "$3" ] && flock -n -x 9; then
     "$2" -k 8>&- 9>&-
     "$2" -w 8>&- 9>&-
   fi
-' sh "$linger" "$wineserver" </dev/null >>"$log" 2>&1 &
+' sh "$linger" "$wineserver" "$joined" </dev/null >>"$log" 2>&1 &
 
 if [ "$status" -ne 0 ]; then
   say "$1 ended with status $status after $(($(date +%s) - begin)) s"
