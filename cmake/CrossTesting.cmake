@@ -16,7 +16,8 @@ add_subdirectory(${DOORSKETCH_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googlet
 # the MinGW runtime DLLs, where the cross build has them; they run on the
 # caller's X server (DISPLAY) through Qt's windows platform, whatever
 # platform a test asks for elsewhere, in a prefix whose registry gives a
-# desktop of 120 dpi with Arial. Qt on Windows logs (QTest's results too)
+# desktop of 120 dpi with Arial, and windows that wait for no window
+# manager (there is none on the test's X server). Qt on Windows logs (QTest's results too)
 # to the debugger unless the process has a console, which under wine it
 # has not; QT_FORCE_STDERR_LOGGING sends it all to the standard streams.
 if(DOORSKETCH_WINEPREFIX AND DOORSKETCH_BUILD_UI)
@@ -26,7 +27,7 @@ if(DOORSKETCH_WINEPREFIX AND DOORSKETCH_BUILD_UI)
   list(JOIN DOORSKETCH_WINE_DLL_DIRS ":" wine_dll_path)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
       DOORSKETCH_WINE_DLL_PATH=${wine_dll_path} QT_QPA_PLATFORM=windows QT_FORCE_STDERR_LOGGING=1
-      DOORSKETCH_WINE_REGISTRY=${CMAKE_CURRENT_LIST_DIR}/wine-desktop.reg
+      DOORSKETCH_WINE_REGISTRY=${CMAKE_CURRENT_LIST_DIR}/wine-desktop.reg:${CMAKE_CURRENT_LIST_DIR}/wine-no-window-manager.reg
       ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 

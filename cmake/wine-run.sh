@@ -2,7 +2,8 @@
 # Runs a Windows program under wine for the build and for CTest:
 #   wine-run.sh WINE WINESERVER PROGRAM [ARGUMENT...]
 # WINEPREFIX and wine's other settings come from the environment. A new
-# prefix gets the registry file DOORSKETCH_WINE_REGISTRY, when that is set;
+# prefix gets the registry files DOORSKETCH_WINE_REGISTRY (separated by
+# ":"), when that is set;
 # DOORSKETCH_WINE_DLL_PATH, folders separated by ":", is where programs
 # look for DLLs (WINEPATH, in Windows' form).
 #
@@ -67,8 +68,10 @@ start_services() {
   if [ ! -f "$WINEPREFIX/system.reg" ] && [ -n "${DOORSKETCH_WINE_REGISTRY:-}" ]; then
     "$wine" cmd /c exit </dev/null >>"$log" 2>&1 8>&- 9>&- ||
       fail "could not make the prefix $WINEPREFIX"
-    "$wine" regedit /S "Z:$DOORSKETCH_WINE_REGISTRY" </dev/null >>"$log" 2>&1 8>&- 9>&- ||
-      fail "could not import $DOORSKETCH_WINE_REGISTRY into $WINEPREFIX"
+    for file in $(printf '%s\n' "$DOORSKETCH_WINE_REGISTRY" | tr ':' ' '); do
+      "$wine" regedit /S "Z:$file" </dev/null >>"$log" 2>&1 8>&- 9>&- ||
+        fail "could not import $file into $WINEPREFIX"
+    done
     stop_server
     try_server || fail "wineserver did not start again"
   fi
