@@ -40,6 +40,18 @@ if [ -n "${DOORSKETCH_WINE_DLL_PATH:-}" ]; then
 fi
 
 say() { echo "wine-run.sh: $*" >&2; }
+# Wine places a few things at fixed addresses, the shared user data at
+# 0x7ffe0000 among them. Debian's wine64 has no preloader to reserve them
+# before Linux lays out the process, and with address randomisation a
+# mapping lands there now and then (about one start in a thousand, more
+# under load): wine then ends at once with status 1, "failed to map the
+# shared user data", which WINEDEBUG=-all hides. Without randomisation
+# the layout is the same every time and leaves those addresses free.
+run_wine() { setarch "$(uname -m)" -R "$wine" "$@"; }
+# Whatever else is silenced, the errors that say why a program could not
+# start: a DLL not found, an address taken.
+WINEDEBUG="${WINEDEBUG:+$WINEDEBUG,}err+module,err+virtual"
+export WINEDEBUG
 # The log's end, for a run that failed: the server's and services' view.
 show_log() {
   [ -s "$log" ] || return 0
@@ -66,16 +78,16 @@ try_server() {
 # registry file, and then a fresh start, so that all of it reads that.
 start_services() {
   if [ ! -f "$WINEPREFIX/system.reg" ] && [ -n "${DOORSKETCH_WINE_REGISTRY:-}" ]; then
-    "$wine" cmd /c exit </dev/null >>"$log" 2>&1 8>&- 9>&- ||
+    run_wine cmd /c exit </dev/null >>"$log" 2>&1 8>&- 9>&- ||
       fail "could not make the prefix $WINEPREFIX"
     for file in $(printf '%s\n' "$DOORSKETCH_WINE_REGISTRY" | tr ':' ' '); do
-      "$wine" regedit /S "Z:$file" </dev/null >>"$log" 2>&1 8>&- 9>&- ||
+      run_wine regedit /S "Z:$file" </dev/null >>"$log" 2>&1 8>&- 9>&- ||
         fail "could not import $file into $WINEPREFIX"
     done
     stop_server
     try_server || fail "wineserver did not start again"
   fi
-  "$wine" cmd /c exit </dev/null >>"$log" 2>&1 8>&- 9>&- ||
+  run_wine cmd /c exit </dev/null >>"$log" 2>&1 8>&- 9>&- ||
     fail "could not start wine in $WINEPREFIX"
   # The desktop process shows every program's windows on its X server.
   printf '%s\n' "${DISPLAY:-}" >"$WINEPREFIX.display"
@@ -108,7 +120,7 @@ echo $(($(cat "$WINEPREFIX.runs" 2>/dev/null || echo 0) + 1)) >"$WINEPREFIX.runs
 exec 8>&-
 
 begin=$(date +%s)
-"$wine" "$@" 8>&- 9>&- &
+setarch "$(uname -m)" -R "$wine" "$@" 8>&- 9>&- &
 program=$!
 trap 'kill "$program" 2>/dev/null' HUP INT TERM
 status=0
