@@ -3,9 +3,9 @@
 #   wine-run.sh WINE WINESERVER PROGRAM [ARGUMENT...]
 # WINEPREFIX and wine's other settings come from the environment. A new
 # prefix gets the registry files DOORSKETCH_WINE_REGISTRY (separated by
-# ":"), when that is set;
-# DOORSKETCH_WINE_DLL_PATH, folders separated by ":", is where programs
-# look for DLLs (WINEPATH, in Windows' form).
+# ":"), when that is set; DOORSKETCH_WINE_DLL_PATH, folders separated by
+# ":", is where programs look for DLLs (WINEPATH, in Windows' form). A run
+# that fails says so, with its status and the end of wine's log.
 #
 # Wine's server and the service processes it starts for a prefix
 # (services.exe, explorer.exe, ...) outlive the program that started them
@@ -13,18 +13,18 @@
 # pipe to close. So the server is started here, with the services, all
 # writing to a log beside the prefix, and programs join it.
 #
-# The server is persistent and stopped from here, not by its own grace time
-# (wineserver -pN): once that time is up it stops taking programs at once
-# but keeps the prefix's lock while it shuts down, and a program starting
-# in that moment can neither join it nor start a server of its own; it
-# dies in a few milliseconds. Here every run holds a shared lock on
-# $WINEPREFIX.users while its program runs; joining, starting the server
-# and stopping it happen under the exclusive lock $WINEPREFIX.lock, and the
-# server is stopped only when no run holds the shared one and none has
-# joined since the last one ended, a few seconds before, so that runs in a
-# row share one server. Wine's
-# desktop process shows every program's windows on the X server it was
-# started on, so a run on another X server (DISPLAY) than the running
+# The server is persistent and stopped from here, not by its own grace
+# time (wineserver -pN): once that time is up it stops taking programs but
+# keeps the prefix's lock while it shuts down, so a probe says it runs
+# while a program cannot join it, and one starting then waits for it to
+# end and starts a server of its own, whose output holds the caller's
+# pipe. Here every run holds a shared lock on $WINEPREFIX.users while its
+# program runs; joining, starting the server and stopping it happen under
+# the exclusive lock $WINEPREFIX.lock, and the server is stopped only when
+# no run holds the shared one and none has joined since the last one
+# ended, a few seconds before, so that runs in a row share one server.
+# Wine's desktop process shows every program's windows on the X server it
+# was started on, so a run on another X server (DISPLAY) than the running
 # server's waits for its programs to end and starts anew.
 set -u
 wine=$1
@@ -75,7 +75,7 @@ try_server() {
   "$wineserver" -p </dev/null >>"$log" 2>&1 8>&- 9>&-
 }
 # The services, and the prefix itself on first use. A new prefix gets its
-# registry file, and then a fresh start, so that all of it reads that.
+# registry files, and then a fresh start, so that all of it reads them.
 start_services() {
   if [ ! -f "$WINEPREFIX/system.reg" ] && [ -n "${DOORSKETCH_WINE_REGISTRY:-}" ]; then
     run_wine cmd /c exit </dev/null >>"$log" 2>&1 8>&- 9>&- ||
