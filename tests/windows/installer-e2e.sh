@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The Windows installer end to end, under wine, as a user meets it: install
-# silently (/S) into a fresh prefix of a Windows desktop at 120 dpi, find
-# the program and its Start-menu entry, start the installed program and
-# check its client area, that Enter draws exactly the core's picture of
-# the initial door, that a bad input gives its message centred on the
-# screen, that the credit bar hands the web address to the browser and
-# that Alt+F4 ends it with status 0; then uninstall silently and expect
-# the program's folder gone.
+# The Windows installer end to end, under wine, as a user meets it: check
+# that it is a 64-bit installer, install silently (/S) into a fresh prefix
+# of a Windows desktop at 120 dpi, find the program and its Start-menu
+# entry, start the installed program and check its client area, that
+# Enter draws exactly the core's picture of the initial door, that a bad
+# input gives its message centred on the screen, that the credit bar
+# hands the web address to the browser and that Alt+F4 ends it with
+# status 0; then uninstall silently and expect the program's folder gone.
 #   installer-e2e.sh INSTALLER SCREEN_TOOL
 # SCREEN_TOOL is doorsketch_screen_tool of a Linux build (tests/e2e). Starts
 # its own Xvfb through scripts/xvfb-session.
@@ -61,6 +61,9 @@ chmod +x "$browser"
   printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]\n"Browsers"="%s"\n' "$browser"
 } >"$DOORSKETCH_WINE_REGISTRY"
 
+# makensis makes 32-bit installers unless told otherwise.
+file "$installer" | grep -q 'PE32+ executable (GUI) x86-64' ||
+  fail "the installer is no 64-bit Windows program: $(file -b "$installer")"
 run "$installer" /S || fail "the installer ended with status $?"
 folder="$WINEPREFIX/drive_c/Program Files/Door Sketch"
 for file in doorsketch.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
