@@ -12,6 +12,25 @@ set(gtest_disable_pthreads ON CACHE BOOL "")
 add_subdirectory(${DOORSKETCH_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest
                  EXCLUDE_FROM_ALL SYSTEM)
 
+# Programs built against Qt's DLLs (the windows-app preset) find them, and
+# the MinGW runtime DLLs, where the cross build has them; they run on the
+# caller's X server (DISPLAY) through Qt's windows platform, whatever
+# platform a test asks for elsewhere, in a prefix whose registry gives a
+# desktop of 120 dpi with Arial, and windows that wait for no window
+# manager (there is none on the test's X server). Qt on Windows logs (QTest's results too)
+# to the debugger unless the process has a console, which under wine it
+# has not; QT_FORCE_STDERR_LOGGING sends it all to the standard streams.
+if(DOORSKETCH_WINEPREFIX AND DOORSKETCH_BUILD_UI)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsDllDirs.cmake)
+  doorsketch_windows_dll_dirs(DOORSKETCH_WINE_DLL_DIRS)
+  list(JOIN DOORSKETCH_WINE_DLL_DIRS ":" wine_dll_path)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
+      DOORSKETCH_WINE_DLL_PATH=${wine_dll_path} QT_QPA_PLATFORM=windows QT_FORCE_STDERR_LOGGING=1
+      DOORSKETCH_WINE_REGISTRY=${CMAKE_CURRENT_LIST_DIR}/wine-desktop.reg:${CMAKE_CURRENT_LIST_DIR}/wine-no-window-manager.reg
+      ${CMAKE_CROSSCOMPILING_EMULATOR})
+endif()
+
 # Wine builds its prefix on first start, which takes seconds; doing that
 # during the build keeps it out of the test discovery's time limit.
 if(DOORSKETCH_WINEPREFIX)

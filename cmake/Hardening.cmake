@@ -42,6 +42,12 @@ function(doorsketch_hardening)
   foreach(target IN LISTS ARGN)
     set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE ${options} "${fortify}")
+    # MinGW's stack protector (and its fortified calls) live in libssp,
+    # which only the flag at link time brings in; PUBLIC, so that whatever
+    # links one of our static libraries gets it too.
+    if(MINGW)
+      target_link_options(${target} PUBLIC -fstack-protector-strong)
+    endif()
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE" AND link_options)
       target_link_options(${target} PRIVATE ${link_options})

@@ -3,6 +3,10 @@
 # theme, under /usr. `cmake --workflow --preset package` builds
 # build/package/doorsketch_<version>_<arch>.deb. Included from the top-level
 # CMakeLists.txt once the window's targets exist.
+if(DOORSKETCH_BUILD_UI AND WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+  return()
+endif()
 if(NOT DOORSKETCH_BUILD_UI OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()

@@ -22,8 +22,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Static runtime (libgcc, libstdc++, winpthread): the executables need no
-# MinGW DLL beside them, under wine or on a real Windows machine.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# MinGW DLL beside them, under wine or on a real Windows machine. A build
+# against Qt's DLLs, which link the runtime DLLs, turns this off and ships
+# those, so that the program and Qt share one runtime.
+if(NOT DOORSKETCH_SHARED_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 
 # Debian installs wine64 outside PATH unless the "wine" package is there too.
 find_program(DOORSKETCH_WINE NAMES wine64 wine PATHS /usr/lib/wine)
