@@ -4,8 +4,9 @@
 # WINEPREFIX and wine's other settings come from the environment. A new
 # prefix gets the registry files DOORSKETCH_WINE_REGISTRY (separated by
 # ":"), when that is set; DOORSKETCH_WINE_DLL_PATH, folders separated by
-# ":", is where programs look for DLLs (WINEPATH, in Windows' form). A run
-# that fails says so, with its status and the end of wine's log.
+# ":", is where programs look for DLLs (WINEPATH, in Windows' form); QT_*
+# variables reach the program. A run that fails says so, with its status
+# and the end of wine's log.
 #
 # Wine's server and the service processes it starts for a prefix
 # (services.exe, explorer.exe, ...) outlive the program that started them
@@ -38,6 +39,14 @@ if [ -n "${DOORSKETCH_WINE_DLL_PATH:-}" ]; then
   WINEPATH=$(printf '%s\n' "$DOORSKETCH_WINE_DLL_PATH" | tr ':' '\n' | sed 's/^/Z:/' | paste -sd ';')
   export WINEPATH
 fi
+
+# Wine leaves the Unix QT_* variables out of a program's environment (a
+# Linux Qt's settings are not a Windows Qt's) and passes WINEQT_* on as
+# QT_*. The caller's QT_* are meant for the program run here: Qt's
+# logging to the standard streams, its scale factor.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$name=\"\${$name}\""
+done
 
 say() { echo "wine-run.sh: $*" >&2; }
 # Wine places a few things at fixed addresses, the shared user data at

@@ -11,7 +11,6 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-#include <QSvgGenerator>
 #include <string>
 
 namespace {
@@ -111,25 +110,4 @@ bool WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing) {
   pdf.setTitle(Text(drawing.Caption.front()));
   pdf.setCreator(QStringLiteral("Door Sketch"));
   return PaintShopDrawingPage(pdf, drawing);
-}
-
-bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing) {
-  const QPageLayout layout = ShopDrawingPageLayout(drawing);
-  // Tenths of a millimetre: A4 and Letter are whole numbers of them, and
-  // the generator's size is in whole units.
-  constexpr int kUnitsPerInch = 254;
-  const QSize page = (layout.fullRect(QPageLayout::Millimeter).size() * 10).toSize();
-  QSvgGenerator svg;
-  svg.setOutputDevice(&output);
-  svg.setResolution(kUnitsPerInch);
-  svg.setSize(page);
-  svg.setViewBox(QRect(QPoint(0, 0), page));
-  svg.setTitle(Text(drawing.Caption.front()));
-  svg.setDescription(SummaryText(drawing.Caption));
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  painter.translate(layout.paintRect(QPageLayout::Millimeter).topLeft() * 10);
-  painter.scale(kUnitsPerInch / 72.0, kUnitsPerInch / 72.0);
-  PaintShopDrawing(painter, drawing, layout.paintRect(QPageLayout::Point).size());
-  return painter.end();
 }

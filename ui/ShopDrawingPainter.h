@@ -29,7 +29,6 @@ QPageLayout ShopDrawingPageLayout(const door::TShopDrawing& drawing);
 // own page layout. False when the device cannot be painted on.
 bool PaintShopDrawingPage(QPagedPaintDevice& device, const door::TShopDrawing& drawing);
 
-// The drawing as a PDF or an SVG document of one page (ShopDrawingPageLayout),
-// written to `output`. False when the document could not be made.
+// The drawing as a PDF document of one page (ShopDrawingPageLayout), written
+// to `output`. False when the document could not be made.
 bool WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing);
-bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing);

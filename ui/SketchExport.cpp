@@ -24,6 +24,9 @@
 #include "PictureArea.h"
 #include "ShopDrawing.h"
 #include "ShopDrawingPainter.h"
+#if DOORSKETCH_SVG_EXPORT
+#include "ShopDrawingSvg.h"
+#endif
 
 namespace {
 
@@ -34,11 +37,13 @@ struct TFileType {
   TExportFormat Format;
   const char* Filter;
 };
-constexpr std::array<TFileType, 3> kFileTypes = {{
-    {TExportFormat::Png, "PNG image (*.png)"},
-    {TExportFormat::Svg, "SVG drawing (*.svg)"},
-    {TExportFormat::Pdf, "PDF document (*.pdf)"},
-}};
+constexpr std::array kFileTypes = {
+    TFileType{TExportFormat::Png, "PNG image (*.png)"},
+#if DOORSKETCH_SVG_EXPORT
+    TFileType{TExportFormat::Svg, "SVG drawing (*.svg)"},
+#endif
+    TFileType{TExportFormat::Pdf, "PDF document (*.pdf)"},
+};
 
 QString Filter(TExportFormat format) {
   for (const TFileType& type : kFileTypes) {
@@ -173,6 +178,9 @@ bool TSketchExport::PrintOn(QPrinter& printer) const {
 // Empty when written; otherwise why not.
 QString TSketchExport::Write(const QString& fileName, TExportFormat format) const {
   if (!Door_) return QStringLiteral("no door has been drawn");
+  // A name ending in .svg still asks for one in a build without Qt SVG.
+  if (format == TExportFormat::Svg && !DOORSKETCH_SVG_EXPORT)
+    return QStringLiteral("this build of Door Sketch writes no SVG drawings");
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   bool written = false;
@@ -187,7 +195,9 @@ QString TSketchExport::Write(const QString& fileName, TExportFormat format) cons
       break;
     }
     case TExportFormat::Svg:
+#if DOORSKETCH_SVG_EXPORT
       written = WriteShopDrawingSvg(file, door::MakeShopDrawing(*Door_));
+#endif
       break;
     case TExportFormat::Pdf:
       written = WriteShopDrawingPdf(file, door::MakeShopDrawing(*Door_));

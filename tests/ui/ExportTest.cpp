@@ -23,7 +23,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#if DOORSKETCH_SVG_EXPORT
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +144,7 @@ QStringList FilesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+#if DOORSKETCH_SVG_EXPORT
 // Every text element's characters, in document order.
 QStringList SvgTexts(const QString& file) {
   QFile svg(file);
@@ -156,6 +159,7 @@ QStringList SvgTexts(const QString& file) {
   }
   return texts;
 }
+#endif
 
 // A poppler tool's output, or why it could not be run.
 struct TToolRun {
@@ -415,7 +419,7 @@ void TExportTest::saveAsThroughTheDialog_data() {
   QTest::addColumn<QByteArray>("magic");
   QTest::addColumn<QStringList>("questions");
 
-  const QByteArray pdf("%PDF-"), png("\x89PNG"), svg("<?xml");
+  const QByteArray pdf("%PDF-"), png("\x89PNG");
   const QStringList none;
   QTest::newRow("suggested name") << ""
                                   << ""
@@ -423,9 +427,16 @@ void TExportTest::saveAsThroughTheDialog_data() {
   QTest::newRow("extension picks the type") << "door.png"
                                             << ""
                                             << "door.png" << png << none;
+#if DOORSKETCH_SVG_EXPORT
   QTest::newRow("no extension takes the chosen type") << "drawing"
                                                       << "SVG drawing (*.svg)"
-                                                      << "drawing.svg" << svg << none;
+                                                      << "drawing.svg" << QByteArray("<?xml")
+                                                      << none;
+#else
+  QTest::newRow("no extension takes the chosen type") << "drawing"
+                                                      << "PDF document (*.pdf)"
+                                                      << "drawing.pdf" << pdf << none;
+#endif
   QTest::newRow("other extension gets the chosen one") << "door.v2"
                                                        << "PNG image (*.png)"
                                                        << "door.v2.png" << png << none;
@@ -506,6 +517,9 @@ void TExportTest::shopDrawings_data() {
 }
 
 void TExportTest::svgHoldsEveryDimension() {
+#if !DOORSKETCH_SVG_EXPORT
+  QSKIP("built against a Qt without Qt SVG");
+#else
   QFETCH(TDoorInput, door);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
@@ -524,6 +538,7 @@ void TExportTest::svgHoldsEveryDimension() {
     expected.append(Text(dimension.Text));
   for (const std::string& line : drawing.Caption) expected.append(Text(line).trimmed());
   QCOMPARE(SvgTexts(file), expected);
+#endif
 }
 
 void TExportTest::pdfHoldsTheTextAndTheDoorsProportions() {
@@ -671,6 +686,9 @@ void TExportTest::failedSave() {
 
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
+  // Qt's own file dialog, which a test can fill in and answer; where the
+  // platform has a native one (Windows) the program shows that instead.
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   TExportTest test;
   return QTest::qExec(&test, argc, argv);
 }
