@@ -22,6 +22,10 @@ if [ -z "${DOORSKETCH_IN_XVFB:-}" ]; then
   DOORSKETCH_IN_XVFB=1 exec "$repo/scripts/xvfb-session" --screen 1600x1000x24 "$0" "$@"
 fi
 
+# The program starts as a Windows user starts it: with none of the Qt
+# settings meant for Linux programs on this X server (QT_QPA_PLATFORM=xcb).
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do unset "$name"; done
+
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-installer.XXXXXX")
@@ -66,7 +70,7 @@ file "$installer" | grep -q 'PE32+ executable (GUI) x86-64' ||
   fail "the installer is no 64-bit Windows program: $(file -b "$installer")"
 run "$installer" /S || fail "the installer ended with status $?"
 folder="$WINEPREFIX/drive_c/Program Files/Door Sketch"
-for file in doorsketch.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+for file in doorsketch.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
   platforms/qwindows.dll styles/qwindowsvistastyle.dll licences/Qt/qtbase/LGPL-3.0-only.txt \
   licences/MinGW-w64/gcc-mingw-w64-base.txt; do
   [ -e "$folder/$file" ] || fail "the installer left no $file in $folder"
