@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +30,7 @@
 #include "RadioGroup.h"
 #include "StaticText.h"
 #include "TitleRoom.h"
+#include "UrlRecorder.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -104,17 +104,6 @@ class TBoxWatcher {
 };
 
 }  // namespace
-
-// Stands in for the browser: receives what the window asks to open.
-class TUrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> Urls;
-
- public slots:
-  void Open(const QUrl& url) { Urls.append(url); }
-};
 
 using TEntryAction = std::function<void(QLineEdit&, const QString&)>;
 Q_DECLARE_METATYPE(TEntryAction)
@@ -369,13 +358,11 @@ void THandlingTest::creditBarOpensOnAClickOnly() {
   QFETCH(int, opened);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  TUrlRecorder browser;
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+  harness::TUrlRecorder browser;
 
   const QPoint pressed = form.StaticText1->rect().center();
   QTest::mousePress(form.StaticText1, Qt::LeftButton, {}, pressed);
   QTest::mouseRelease(form.StaticText1, Qt::LeftButton, {}, pressed + releaseOffset);
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QCOMPARE(browser.Urls.size(), opened);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +30,7 @@
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
+#include "UrlRecorder.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -156,17 +156,6 @@ QImage Filled(QSize size, QColor colour) {
 }  // namespace
 
 Q_DECLARE_METATYPE(TFieldTexts)
-
-// Stands in for the browser: receives what the window asks to open.
-class TUrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> Urls;
-
- public slots:
-  void Open(const QUrl& url) { Urls.append(url); }
-};
 
 class TForm1Test : public QObject {
   Q_OBJECT
@@ -428,11 +417,9 @@ void TForm1Test::creditBarClick() {
   QFETCH(int, opened);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  TUrlRecorder browser;
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+  harness::TUrlRecorder browser;
 
   QTest::mouseClick(form.StaticText1, button);
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
   QCOMPARE(browser.Urls.size(), opened);
   for (const QUrl& url : browser.Urls) QCOMPARE(url, QUrl(QStringLiteral(DOORSKETCH_HOMEPAGE_URL)));
