@@ -626,6 +626,10 @@ void TExportTest::failedSave_data() {
   QTest::newRow("name of a folder, SVG") << "folder" << int(door::TExportFormat::Svg);
   QTest::newRow("name of a folder, PNG") << "folder" << int(door::TExportFormat::Png);
   QTest::newRow("missing folder, PDF") << "missing" << int(door::TExportFormat::Pdf);
+#if !DOORSKETCH_SVG_EXPORT
+  // A name ending in .svg, in a build whose Qt has no Qt SVG.
+  QTest::newRow("SVG without Qt SVG") << "no SVG" << int(door::TExportFormat::Svg);
+#endif
 }
 
 // One message naming the file and the reason; no file left behind, and
@@ -655,6 +659,8 @@ void TExportTest::failedSave() {
     }
   } else if (kind == QLatin1String("folder")) {
     QVERIFY(QDir().mkdir(file));
+  } else if (kind == QLatin1String("no SVG")) {
+    file = folder + QStringLiteral("/door.svg");
   } else {
     file = folder + QStringLiteral("/missing/door.pdf");
   }
