@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -67,9 +68,9 @@ void PressInitialDoor(benchmark::State& state) {
   const door::TMessageFunction showMessage = [](std::string_view) {};
   TLines lines;
   for (auto _ : state) {
-    const bool drew =
+    const std::optional<door::TDoorSpec> drawn =
         door::RunDrawAction(kInitialTexts, kInitialIndex, provider, showMessage, lines);
-    benchmark::DoNotOptimize(drew);
+    benchmark::DoNotOptimize(drawn);
     benchmark::ClobberMemory();
   }
   ReportPixels(state, PixelsWritten(InitialPressRects()));

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,9 +60,9 @@ void CorePress(benchmark::State& state, int width, int height) {
   const door::TMessageFunction showMessage = [](std::string_view) {};
   door::testing::TLines lines;
   for (auto _ : state) {
-    const bool drew =
+    const std::optional<door::TDoorSpec> drawn =
         door::RunDrawAction({"35", "500", "1018", "2100"}, 1, provider, showMessage, lines);
-    benchmark::DoNotOptimize(drew);
+    benchmark::DoNotOptimize(drawn);
     benchmark::ClobberMemory();
   }
   state.SetLabel(std::to_string(width) + " x " + std::to_string(height));

@@ -5,13 +5,13 @@
 
 namespace door {
 
-bool RunDrawAction(const TDoorFieldTexts& texts, int selectedIndex,
-                   const TSurfaceProvider& surfaceProvider, const TMessageFunction& showMessage,
-                   TLineList& lines) {
+std::optional<TDoorSpec> RunDrawAction(const TDoorFieldTexts& texts, int selectedIndex,
+                                       const TSurfaceProvider& surfaceProvider,
+                                       const TMessageFunction& showMessage, TLineList& lines) {
   TPictureSurface& surface = surfaceProvider();
 
   const auto [spec, ok] = ReadDoorSpec(texts, selectedIndex, showMessage);
-  if (!ok) return false;
+  if (!ok) return std::nullopt;
 
   const TDoorPicture picture =
       LayoutDoorPicture(spec, SectionW(spec), surface.Width(), surface.Height());
@@ -19,7 +19,7 @@ bool RunDrawAction(const TDoorFieldTexts& texts, int selectedIndex,
 
   lines.Clear();
   for (const std::string& line : DoorSummaryLines(spec)) lines.Add(line);
-  return true;
+  return spec;
 }
 
 }  // namespace door

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "PictureSurface.h"
@@ -28,9 +29,9 @@ using TSurfaceProvider = std::function<TPictureSurface&()>;
 // turns white on the first press whatever the inputs), reads and checks the
 // inputs with their messages, and only when all checks pass draws the door
 // and replaces the lines with the summary. Keeps nothing between presses.
-// Returns whether the door was drawn.
-bool RunDrawAction(const TDoorFieldTexts& texts, int selectedIndex,
-                   const TSurfaceProvider& surfaceProvider, const TMessageFunction& showMessage,
-                   TLineList& lines);
+// Returns the door drawn, or nothing when a check failed.
+std::optional<TDoorSpec> RunDrawAction(const TDoorFieldTexts& texts, int selectedIndex,
+                                       const TSurfaceProvider& surfaceProvider,
+                                       const TMessageFunction& showMessage, TLineList& lines);
 
 }  // namespace door

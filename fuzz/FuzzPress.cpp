@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -233,14 +234,13 @@ std::vector<std::string> ExpectedLines(const door::TDoorSpec& spec) {
               to_string(lowerH) + " H  "};
 }
 
-void CheckPassingPress(const TPressInput& input, const door::TDoorFieldTexts& texts,
+void CheckPassingPress(const TPressInput& input, const door::TDoorSpec& drawn,
                        const door::TDoorSpec& plain, const TEvents& events,
                        const std::vector<TRect>& rects, const TGuardedBuffer& buffer) {
-  const auto read = door::ReadDoorSpec(texts, input.Index, [](std::string_view) {});
-  Require(read.Ok && read.Spec == plain, "the checks read the texts as the plain reading does");
+  Require(drawn == plain, "the checks read the texts as the plain reading does");
 
   TEvents expectedEvents{"surface", "clear"};
-  const auto summary = door::DoorSummaryLines(read.Spec);
+  const auto summary = door::DoorSummaryLines(drawn);
   const auto plainLines = ExpectedLines(plain);
   for (std::size_t i = 0; i < summary.size(); ++i) {
     Require(summary[i] == plainLines[i], "the summary spells out the values typed");
@@ -250,8 +250,8 @@ void CheckPassingPress(const TPressInput& input, const door::TDoorFieldTexts& te
 
   door::testing::TRecordingSurface layout(input.Width, input.Height);
   const auto picture =
-      door::LayoutDoorPicture(read.Spec, door::SectionW(read.Spec), input.Width, input.Height);
-  door::PaintDoorPicture(picture, read.Spec.Frames, layout);
+      door::LayoutDoorPicture(drawn, door::SectionW(drawn), input.Width, input.Height);
+  door::PaintDoorPicture(picture, drawn.Frames, layout);
   Require(rects == layout.Rects, "the press draws the door's layout");
   Require(rects.size() == 1 + 2 * static_cast<std::size_t>(plain.Frames),
           "an outline and two openings per section");
@@ -315,7 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TEvents events;
   TRecordingLines lines(events);
-  const bool drew = door::RunDrawAction(
+  const std::optional<door::TDoorSpec> drawn = door::RunDrawAction(
       texts, input.Index,
       [&]() -> door::TPictureSurface& {
         events.emplace_back("surface");
@@ -323,6 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       },
       [&](std::string_view message) { events.push_back("message " + std::string(message)); },
       lines);
+  const bool drew = drawn.has_value();
 
   Require(buffer.GuardsIntact(), "nothing is written outside the surface's pixels");
 
@@ -346,7 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(buffer.AllOf(kWhite), "a failing press leaves the picture white");
     return 0;
   }
-  CheckPassingPress(input, texts, plain, events, surface.Rects, buffer);
+  CheckPassingPress(input, *drawn, plain, events, surface.Rects, buffer);
   CheckShopDrawing(plain);
   return 0;
 }

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -30,7 +31,6 @@
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
-#include "ReadDoorSpec.h"
 #include "SingleLinePaste.h"
 #include "SketchExport.h"
 #include "StaticText.h"
@@ -245,15 +245,12 @@ void TForm1::DrawBtnClick() {
   const QByteArray mullionHOB = MullionHOBEdt->text().toUtf8();
   const QByteArray doorW = DoorWEdt->text().toUtf8();
   const QByteArray doorH = DoorHEdt->text().toUtf8();
-  const door::TDoorFieldTexts texts{View(mullionW), View(mullionHOB), View(doorW), View(doorH)};
-  const int item = NbrFramesGrp->ItemIndex();
   TMemoLines lines(*Memo1);
-  const bool drew = door::RunDrawAction(
-      texts, item, [this]() -> door::TPictureSurface& { return Image1->Surface(); },
+  const std::optional<door::TDoorSpec> drawn = door::RunDrawAction(
+      {View(mullionW), View(mullionHOB), View(doorW), View(doorH)}, NbrFramesGrp->ItemIndex(),
+      [this]() -> door::TPictureSurface& { return Image1->Surface(); },
       [this](std::string_view message) { ShowModalMessage(this, message); }, lines);
-  // The press passed its checks, so the same texts read again, silently,
-  // are the door it drew.
-  if (drew) SketchExport->DoorDrawn(door::ReadDoorSpec(texts, item, [](std::string_view) {}).Spec);
+  if (drawn) SketchExport->DoorDrawn(*drawn);
 }
 
 void TForm1::StaticText1Click() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct TPress {
   TPress() { Lines.Lines = kDescription; }
 
   void Run(const TDoorFieldTexts& texts, int index, TPictureSurface& surface) {
-    Drew = RunDrawAction(
+    const std::optional<TDoorSpec> drawn = RunDrawAction(
         texts, index,
         [&]() -> TPictureSurface& {
           Calls.emplace_back("surface");
@@ -38,6 +39,7 @@ struct TPress {
           Messages.emplace_back(message);
         },
         Lines);
+    Drew = drawn.has_value();
   }
 };
 

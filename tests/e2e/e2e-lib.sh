@@ -32,3 +32,29 @@ expect_clean_exit() {
   app_pid=
   [ "$status" -eq 0 ] || fail "the program ended with status $status after $what"
 }
+
+# The value of one line of xwininfo's output: field NAME OUTPUT.
+field() { sed -n "s/^ *$1: *//p" <<<"$2"; }
+
+# Where a window is and how large, as the X server has it: sets x, y, w
+# and h.
+window_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  x=$(field 'Absolute upper-left X' "$info") y=$(field 'Absolute upper-left Y' "$info")
+  w=$(field 'Width' "$info") h=$(field 'Height' "$info")
+}
+
+# The screen's size: sets screen_w and screen_h.
+screen_size() {
+  local info
+  info=$(xwininfo -root)
+  screen_w=$(field 'Width' "$info") screen_h=$(field 'Height' "$info")
+}
+
+# Whether the box at x, y of w x h is in the middle of the screen
+# (screen_size): within a pixel, since an odd margin cannot split evenly.
+centred_on_screen() {
+  local dx=$((2 * x - (screen_w - w))) dy=$((2 * y - (screen_h - h)))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}

@@ -69,22 +69,13 @@ credit_y=$((690 * scale)) credit_h=$((23 * scale))
 start_program "$app"
 wait_for_window
 
-info=$(xwininfo -id "$window")
-x=$(field 'Absolute upper-left X' "$info")
-y=$(field 'Absolute upper-left Y' "$info")
-w=$(field 'Width' "$info")
-h=$(field 'Height' "$info")
-root=$(xwininfo -root)
-screen_w=$(field 'Width' "$root")
-screen_h=$(field 'Height' "$root")
+window_geometry "$window"
+screen_size
 echo "window $window at ($x, $y), ${w}x$h, on a ${screen_w}x$screen_h screen at $dpi dpi"
 
 [ "$w" -eq "$client_w" ] && [ "$h" -eq "$client_h" ] ||
   fail "client area is ${w}x$h, expected ${client_w}x$client_h"
-# Centred: within a pixel, since an odd margin cannot split evenly.
-dx=$((2 * x - (screen_w - w)))
-dy=$((2 * y - (screen_h - h)))
-[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+centred_on_screen ||
   fail "window at ($x, $y) is not centred on the ${screen_w}x$screen_h screen"
 
 # The program's icon, as the window manager and the task bar read it. Qt

@@ -35,9 +35,7 @@ fi
 start_program "$app"
 wait_for_window
 
-root=$(xwininfo -root)
-screen_w=$(field 'Width' "$root")
-screen_h=$(field 'Height' "$root")
+screen_size
 
 # No window manager here: the program's window goes where it is moved.
 xdotool windowmove --sync "$window" 0 0
@@ -56,15 +54,9 @@ while [ -z "$box" ]; do
   sleep 0.05
 done
 
-info=$(xwininfo -id "$box")
-x=$(field 'Absolute upper-left X' "$info")
-y=$(field 'Absolute upper-left Y' "$info")
-w=$(field 'Width' "$info")
-h=$(field 'Height' "$info")
+window_geometry "$box"
 echo "message box $box at ($x, $y), ${w}x$h, over window $window"
-dx=$((2 * x - (screen_w - w)))
-dy=$((2 * y - (screen_h - h)))
-[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+centred_on_screen ||
   fail "the message box at ($x, $y) is not in the middle of the ${screen_w}x$screen_h screen"
 
 transient=$(xprop -id "$box" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*$') ||

@@ -81,5 +81,3 @@ close_and_expect_end() {
   "$1" close "$window"
   expect_clean_exit "its window was closed"
 }
-
-field() { sed -n "s/^ *$1: *//p" <<<"$2"; }

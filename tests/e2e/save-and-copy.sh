@@ -40,9 +40,7 @@ xdotool mousemove 0 0
 timeout "$patience" xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 xdotool key Return
 
-info=$(xwininfo -id "$window")
-x=$(field 'Absolute upper-left X' "$info")
-y=$(field 'Absolute upper-left Y' "$info")
+window_geometry "$window"
 picture=("$((x + image_x))" "$((y + image_y))" "$image_w" "$image_h")
 "$tool" expect-door "${picture[@]}" || fail "Enter did not draw the initial door"
 

@@ -22,7 +22,11 @@ bool ShowActive(QWidget& window) {
 // The offscreen plugin of Qt 6.4 grabs only the top-left quarter of a
 // window whose device pixel ratio is 2; there the child is painted afresh.
 QImage ShownPixels(QWidget& window, const QWidget& child) {
-  const QRect area(child.mapTo(&window, QPoint(0, 0)), child.size());
+  return ShownPixels(window, child, child.rect());
+}
+
+QImage ShownPixels(QWidget& window, const QWidget& child, const QRect& part) {
+  const QRect area(child.mapTo(&window, part.topLeft()), part.size());
   const QPixmap shot = window.devicePixelRatioF() > 1
                            ? window.grab(area)
                            : window.screen()->grabWindow(window.winId(), area.x(), area.y(),
@@ -39,7 +43,8 @@ qreal OffCentre(const QWidget& window, const QRect& area) {
   return std::max(std::abs(offset.x()), std::abs(offset.y()));
 }
 
-TMessageCloser::TMessageCloser() {
+TMessageCloser::TMessageCloser(std::function<void(const QMessageBox&)> look)
+    : Look_(std::move(look)) {
   // Every turn of the event loop, the nested one of a modal box included.
   Timer_.callOnTimeout([this] { CloseOpenMessage(); });
   Timer_.start(0);
@@ -56,6 +61,7 @@ std::vector<TShownMessage> TMessageCloser::Take() { return std::exchange(Message
 void TMessageCloser::CloseOpenMessage() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
+  if (Look_) Look_(*box);
   QAbstractButton* ok = box->button(QMessageBox::Ok);
   Messages.push_back(
       {box->text(), box->windowTitle(), box->buttons().size(), ok != nullptr, OffCentre(*box)});

@@ -9,8 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace harness {
@@ -19,8 +21,10 @@ namespace harness {
 bool ShowActive(QWidget& window);
 
 // A child of a window as the window has put it on the screen, in device
-// pixels: what was painted and flushed, not the bitmap behind it.
+// pixels: what was painted and flushed, not the bitmap behind it. All of
+// the child, or a part of it (in its own coordinates).
 QImage ShownPixels(QWidget& window, const QWidget& child);
+QImage ShownPixels(QWidget& window, const QWidget& child, const QRect& part);
 
 // How far a window's middle lies from its screen's, or from a rectangle's,
 // along the worse axis.
@@ -36,10 +40,11 @@ struct TShownMessage {
 };
 
 // Answers every modal message box that comes up while it lives, with its
-// OK button (or, lacking one, as Escape would), and notes what it saw.
+// OK button (or, lacking one, as Escape would), and notes what it saw;
+// `look`, when given, sees each box before it is answered.
 class TMessageCloser {
  public:
-  TMessageCloser();
+  explicit TMessageCloser(std::function<void(const QMessageBox&)> look = {});
   TMessageCloser(const TMessageCloser&) = delete;
   TMessageCloser& operator=(const TMessageCloser&) = delete;
 
@@ -51,6 +56,7 @@ class TMessageCloser {
 
  private:
   void CloseOpenMessage();
+  std::function<void(const QMessageBox&)> Look_;
   QTimer Timer_;
 };
 

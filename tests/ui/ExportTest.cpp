@@ -48,6 +48,7 @@
 namespace {
 
 using harness::ShowActive;
+using harness::TMessageCloser;
 
 struct TDoorInput {
   QString MullionW, MullionHOB, DoorW, DoorH;
@@ -100,9 +101,10 @@ QImage Rgb32(const QImage& image) {
   return pixels;
 }
 
-// Runs `handle` on the first modal widget of type T that comes up while
-// this lives; closes every message box on the way (OK, or No to a
-// question) and keeps its text.
+// Runs `handle` on the first modal widget of type T, other than a message
+// box, that comes up while this lives; the message boxes on the way are
+// answered as TMessageCloser answers them (OK, or No to a
+// question), and their texts kept.
 template <typename T>
 class TModalHandler {
  public:
@@ -111,21 +113,19 @@ class TModalHandler {
     Timer_.start(5);
   }
   bool Handled = false;
-  QStringList Messages;
+  QStringList Messages() const { return Messages_.Texts(); }
 
  private:
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      Messages.append(box->text());
-      box->reject();  // OK to a message, No to a question
-    } else if (auto* wanted = qobject_cast<T*>(modal); wanted && !Handled) {
+    if (Handled || !modal || !modal->isVisible() || qobject_cast<QMessageBox*>(modal)) return;
+    if (auto* wanted = qobject_cast<T*>(modal)) {
       Handled = true;
       if (Handle_) Handle_(*wanted);
     }
   }
   std::function<void(T&)> Handle_;
+  TMessageCloser Messages_;
   QTimer Timer_;
 };
 
@@ -293,7 +293,7 @@ void TExportTest::actionsWaitForTheFirstDrawing() {
   // A first press that fails turns the picture white but draws no door.
   form.DoorWEdt->clear();
   {
-    TModalHandler<QDialog> messages;
+    TMessageCloser messages;
     form.DrawBtn->click();
     QCOMPARE(messages.Messages.size(), 1);
   }
@@ -303,7 +303,7 @@ void TExportTest::actionsWaitForTheFirstDrawing() {
   for (QAction* action : actions) QVERIFY(action->isEnabled());
   form.DoorWEdt->setText(QStringLiteral("0"));
   {
-    TModalHandler<QDialog> messages;
+    TMessageCloser messages;
     form.DrawBtn->click();
     QCOMPARE(messages.Messages.size(), 1);
   }
@@ -428,10 +428,10 @@ void TExportTest::saveAsThroughTheDialog_data() {
                                             << ""
                                             << "door.png" << png << none;
 #if DOORSKETCH_SVG_EXPORT
-  QTest::newRow("no extension takes the chosen type") << "drawing"
-                                                      << "SVG drawing (*.svg)"
-                                                      << "drawing.svg" << QByteArray("<?xml")
-                                                      << none;
+  QTest::newRow("no extension takes the chosen type")
+      << "drawing"
+      << "SVG drawing (*.svg)"
+      << "drawing.svg" << QByteArray("<?xml") << none;
 #else
   QTest::newRow("no extension takes the chosen type") << "drawing"
                                                       << "PDF document (*.pdf)"
@@ -486,7 +486,7 @@ void TExportTest::saveAsThroughTheDialog() {
   for (QString& question : questions) {
     question = question.arg(QDir::toNativeSeparators(Folder_->filePath(written)));
   }
-  QCOMPARE(dialog.Messages, questions);
+  QCOMPARE(dialog.Messages(), questions);
   QCOMPARE(suggested, QStringLiteral("door-1018x2100-2.pdf"));
   QCOMPARE(offeredType, QStringLiteral("PDF document (*.pdf)"));
 
@@ -614,7 +614,7 @@ void TExportTest::printDialogCancelled() {
   form.DrawBtn->setFocus();
   QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
   QVERIFY(dialog.Handled);
-  QCOMPARE(dialog.Messages, QStringList());
+  QCOMPARE(dialog.Messages(), QStringList());
   QCOMPARE(FilesIn(Folder_->path()), QStringList());
 }
 
@@ -666,10 +666,10 @@ void TExportTest::failedSave() {
   }
   const QStringList before = FilesIn(folder);
 
-  TModalHandler<QDialog> messages;
+  TMessageCloser messages;
   QVERIFY(!form.SketchExport->Save(file, door::TExportFormat(format)));
   QCOMPARE(messages.Messages.size(), 1);
-  const QString message = messages.Messages.constFirst();
+  const QString message = messages.Texts().constFirst();
   QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
   QVERIFY2(message.section(u':', -1).trimmed().size() > 1, qPrintable(message));
 
@@ -686,7 +686,7 @@ void TExportTest::failedSave() {
   TModalHandler<QFileDialog> cancel([](QFileDialog& box) { box.reject(); });
   form.SketchExport->SaveAs();
   QVERIFY(cancel.Handled);
-  QCOMPARE(cancel.Messages, QStringList());
+  QCOMPARE(cancel.Messages(), QStringList());
   QCOMPARE(FilesIn(folder), before);
 }
 

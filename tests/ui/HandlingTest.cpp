@@ -73,15 +73,8 @@ struct TSeenBox {
 // Looks at each message box that comes up while it lives, then closes it.
 class TBoxWatcher {
  public:
-  explicit TBoxWatcher(TForm1& form) {
-    Timer_.callOnTimeout([this, &form] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      Boxes.push_back(Look(*box, form));
-      box->button(QMessageBox::Ok)->click();
-    });
-    Timer_.start(5);
-  }
+  explicit TBoxWatcher(TForm1& form)
+      : Closer_([this, &form](const QMessageBox& box) { Boxes.push_back(Look(box, form)); }) {}
   std::vector<TSeenBox> Boxes;
 
  private:
@@ -100,7 +93,7 @@ class TBoxWatcher {
             TitleBarLabel(box, box.width()),
             TitleTextWidth(box)};
   }
-  QTimer Timer_;
+  harness::TMessageCloser Closer_;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ReadableColours.h"
 #include "StaticText.h"
 #include "TextInk.h"
+#include "WindowHarness.h"
 
 namespace {
 
@@ -52,12 +53,7 @@ QPalette DesktopPalette(const TDesktopColours& colours) {
 
 // A rectangle of a widget as the window shows it on the screen.
 QImage Shown(const QWidget& widget, const QRect& rect) {
-  const QWidget& window = *widget.window();
-  const QPoint at = widget.mapTo(&window, rect.topLeft());
-  return window.screen()
-      ->grabWindow(window.winId(), at.x(), at.y(), rect.width(), rect.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
+  return harness::ShownPixels(*widget.window(), widget, rect);
 }
 
 // The memo's first line, from its first character to its last.

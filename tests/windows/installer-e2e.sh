@@ -26,6 +26,10 @@ fi
 # settings meant for Linux programs on this X server (QT_QPA_PLATFORM=xcb).
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do unset "$name"; done
 
+# The X helpers the Linux end-to-end tests use.
+# shellcheck source=../e2e/e2e-lib.sh
+. "$repo/tests/e2e/e2e-lib.sh"
+
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-installer.XXXXXX")
@@ -86,16 +90,8 @@ find_windows() { xdotool search --onlyvisible --name '^Door Sketch$' 2>/dev/null
 main_window() { window=$(find_windows | head -n 1) && [ -n "$window" ]; }
 wait_for main_window || fail "no window \"Door Sketch\" appeared within $patience s"
 
-field() { sed -n "s/^ *$1: *//p" <<<"$2"; }
-geometry() { # WINDOW: sets x y w h
-  local info
-  info=$(xwininfo -id "$1")
-  x=$(field 'Absolute upper-left X' "$info") y=$(field 'Absolute upper-left Y' "$info")
-  w=$(field 'Width' "$info") h=$(field 'Height' "$info")
-}
-geometry "$window"
-root=$(xwininfo -root)
-screen_w=$(field 'Width' "$root") screen_h=$(field 'Height' "$root")
+window_geometry "$window"
+screen_size
 # With no window manager, wine's X window of a top-level window is its
 # client area.
 [ "$w" -eq 1206 ] && [ "$h" -eq 713 ] || fail "client area is ${w}x$h, expected 1206x713"
@@ -121,10 +117,8 @@ message_window() {
   message=$(find_windows | grep -vx "$window" | head -n 1) && [ -n "$message" ]
 }
 wait_for message_window || fail "no message window came up for a bad door height"
-geometry "$message"
-dx=$((2 * x - (screen_w - w))) dy=$((2 * y - (screen_h - h)))
-# Within a pixel, since an odd margin cannot split evenly.
-[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+window_geometry "$message"
+centred_on_screen ||
   fail "the message window (${w}x$h at $x, $y) is not centred on the ${screen_w}x$screen_h screen"
 echo "a bad door height brought up its message, ${w}x$h at ($x, $y), centred"
 timeout "$patience" xdotool windowfocus --sync "$message" || true
