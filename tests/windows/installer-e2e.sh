@@ -147,8 +147,11 @@ echo "Alt+F4 ended the program with status 0"
 # The uninstaller runs a copy of itself from the temporary folder and
 # returns at once; the folder goes when that copy is done.
 run "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
+# It deletes the files first and the Start-menu entry after them.
 removed() { [ ! -e "$folder/doorsketch.exe" ]; }
 wait_for removed || fail "the uninstaller left $folder/doorsketch.exe"
-[ -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Door Sketch.lnk')" ] ||
-  fail "the uninstaller left the Start-menu entry"
+entry_removed() {
+  [ -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Door Sketch.lnk')" ]
+}
+wait_for entry_removed || fail "the uninstaller left the Start-menu entry"
 echo "PASS: installed, ran, drew, warned, opened the web page, closed with Alt+F4, uninstalled"
