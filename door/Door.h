@@ -13,14 +13,18 @@
 // buffer; the window supplies the buffer, the message function and the
 // lines. For taking a door away, MakeShopDrawing gives the same rectangles
 // in the door's units with its dimensions, LayoutShopDrawingPage places
-// them on a page, and ExportTarget names the file.
+// them on a page, and ExportTarget names the file. A TJob holds the doors
+// of an order (Job.h); CheckDoorSpec is the checks alone, for doors read
+// from elsewhere than the fields.
 
+#include "DoorChecks.h"
 #include "DoorPicture.h"
 #include "DoorSpec.h"
 #include "DoorSummary.h"
 #include "DrawAction.h"
 #include "ExportName.h"
 #include "FieldConversion.h"
+#include "Job.h"
 #include "PictureSurface.h"
 #include "RasterSurface.h"
 #include "ReadDoorSpec.h"

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
+#include "DoorChecks.h"
 #include "DoorSpec.h"
 
 namespace door {
-
-// Shows one message to the user and returns once they have closed it.
-using TMessageFunction = std::function<void(std::string_view message)>;
 
 // The four field texts as the user typed them.
 struct TDoorFieldTexts {
@@ -23,9 +20,9 @@ struct TReadDoorSpecResult {
   bool Ok = false;
 };
 
-// Converts and checks the inputs, calling `showMessage` once for every
-// failed check, always in this order: mullion width, door width, door
-// height, mullion height above base. `selectedIndex` is the chosen item of
+// Converts the inputs and checks them (CheckDoorSpec), calling
+// `showMessage` once for every failed check, always in this order: mullion
+// width, door width, door height, mullion height above base. `selectedIndex` is the chosen item of
 // the section count, 0 to 3.
 TReadDoorSpecResult ReadDoorSpec(const TDoorFieldTexts& texts, int selectedIndex,
                                  const TMessageFunction& showMessage);

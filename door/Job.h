@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DoorSpec.h"
+
+namespace door {
+
+// A job: the doors of one order, each with its reference and how many of
+// it to make, and the details every sheet of the order carries. Plain
+// values: the window edits a TJob through the operations below, the job
+// file (JobFile) reads and writes one whole.
+
+struct TJobDoor {
+  std::string Reference;  // the door's name on its sheet, "D3" say
+  std::int32_t Quantity = 1;
+  TDoorSpec Spec;  // as it passed CheckDoorSpec
+  friend bool operator==(const TJobDoor&, const TJobDoor&) = default;
+};
+
+// What a workshop drawing's title block says beside the door. The unit is
+// "" (none, as the program names none), "mm", "cm", "m" or "in"; the
+// allowances are added to the cut list's sizes and 0 give the drawing's.
+struct TJobDetails {
+  std::string Job;
+  std::string Customer;
+  std::string DrawnBy;
+  std::string Date;  // ISO 8601 as typed; empty for the day the sheet is made
+  std::string Notes;
+  std::string Unit;
+  std::int32_t JointAllowance = 0;
+  std::int32_t PanelAllowance = 0;
+  friend bool operator==(const TJobDetails&, const TJobDetails&) = default;
+};
+
+struct TJob {
+  TJobDetails Details;
+  std::vector<TJobDoor> Doors;
+  friend bool operator==(const TJob&, const TJob&) = default;
+};
+
+// The units a job may name, "" first.
+bool IsJobUnit(const std::string& unit);
+
+// A reference no door of the job has yet: "D" and the lowest number from
+// the job's size + 1 up that is free, so doors added one after another are
+// D1, D2, D3 ...
+std::string NextDoorReference(const TJob& job);
+
+// Appends `spec` as one door under NextDoorReference. Returns its index.
+std::size_t AddDoor(TJob& job, const TDoorSpec& spec);
+
+// Each operation returns false, changing nothing, when the index is out of
+// range or (for the edits) the new value is refused.
+bool RemoveDoor(TJob& job, std::size_t index);
+bool MoveDoorUp(TJob& job, std::size_t index);
+bool MoveDoorDown(TJob& job, std::size_t index);
+// Any text, the empty one included: a reference is the workshop's to name.
+bool SetDoorReference(TJob& job, std::size_t index, std::string reference);
+// A positive whole number.
+bool SetDoorQuantity(TJob& job, std::size_t index, std::int32_t quantity);
+
+// The number of doors to make: every quantity added up, in 64 bits as
+// 100 000 doors of a large quantity each exceed 32.
+std::int64_t TotalDoorCount(const TJob& job);
+
+}  // namespace door

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DoorChecks.h"
+#include "Job.h"
+#include "RowName.h"
+
+namespace door {
+namespace {
+
+constexpr TDoorSpec kInitial{
+    .DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
+
+// The checks on numbers give the fields' messages, in the fields' order,
+// for values no text could have hidden.
+struct TNumberCheckCase {
+  const char* Name;
+  TDoorSpec Spec;
+  std::vector<std::string> Messages;
+};
+
+class NumberChecks : public ::testing::TestWithParam<TNumberCheckCase> {};
+
+TEST_P(NumberChecks, ReportEachFailureOnceInOrder) {
+  const auto& row = GetParam();
+  std::vector<std::string> shown;
+  const bool ok = CheckDoorSpec(row.Spec, [&](std::string_view m) { shown.emplace_back(m); });
+  EXPECT_EQ(shown, row.Messages);
+  EXPECT_EQ(ok, row.Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Specs, NumberChecks,
+                         ::testing::Values(TNumberCheckCase{"initial_door", kInitial, {}},
+                                           TNumberCheckCase{
+                                               "all_negative",
+                                               {-1, -1, 2, -1, -1},
+                                               {"Invalid Mullion Width", "Invalid Door Width",
+                                                "Invalid Door Door Height",
+                                                "Invalid Mullion Height Above Base"}},
+                                           TNumberCheckCase{"relation_after_good_values",
+                                                            {100, 1018, 2, 1, 1500000000},
+                                                            {"Invalid Mullion Height Above Base"}},
+                                           TNumberCheckCase{"relation_skipped_after_bad_width",
+                                                            {2100, 0, 2, 5000, 35},
+                                                            {"Invalid Door Width"}}),
+                         testing::TRowName{});
+
+TJob JobOf(std::vector<std::string> references) {
+  TJob job;
+  for (auto& reference : references) job.Doors.push_back({std::move(reference), 1, kInitial});
+  return job;
+}
+
+std::vector<std::string> References(const TJob& job) {
+  std::vector<std::string> references;
+  for (const auto& door : job.Doors) references.push_back(door.Reference);
+  return references;
+}
+
+// One operation on a job of doors named as Before; After is what the job
+// then holds, Done what the operation returned.
+struct TOperationCase {
+  const char* Name;
+  std::vector<std::string> Before;
+  std::function<bool(TJob&)> Operation;
+  bool Done;
+  std::vector<std::string> After;
+};
+
+class Operations : public ::testing::TestWithParam<TOperationCase> {};
+
+TEST_P(Operations, ChangeTheJobOrLeaveItAsItWas) {
+  const auto& row = GetParam();
+  TJob job = JobOf(row.Before);
+  EXPECT_EQ(row.Operation(job), row.Done);
+  EXPECT_EQ(References(job), row.After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Job, Operations,
+    ::testing::Values(
+        TOperationCase{
+            "add_to_empty", {}, [](TJob& j) { return AddDoor(j, kInitial) == 0; }, true, {"D1"}},
+        TOperationCase{"add_after_two",
+                       {"D1", "D2"},
+                       [](TJob& j) { return AddDoor(j, kInitial) == 2; },
+                       true,
+                       {"D1", "D2", "D3"}},
+        TOperationCase{"add_skips_a_taken_name",
+                       {"D1", "D3"},
+                       [](TJob& j) { return AddDoor(j, kInitial) == 2; },
+                       true,
+                       {"D1", "D3", "D4"}},
+        TOperationCase{"remove_middle",
+                       {"A", "B", "C"},
+                       [](TJob& j) { return RemoveDoor(j, 1); },
+                       true,
+                       {"A", "C"}},
+        TOperationCase{
+            "remove_past_end", {"A"}, [](TJob& j) { return RemoveDoor(j, 1); }, false, {"A"}},
+        TOperationCase{"up_second",
+                       {"A", "B", "C"},
+                       [](TJob& j) { return MoveDoorUp(j, 1); },
+                       true,
+                       {"B", "A", "C"}},
+        TOperationCase{"up_first_refused",
+                       {"A", "B"},
+                       [](TJob& j) { return MoveDoorUp(j, 0); },
+                       false,
+                       {"A", "B"}},
+        TOperationCase{"up_past_end_refused",
+                       {"A", "B"},
+                       [](TJob& j) { return MoveDoorUp(j, 2); },
+                       false,
+                       {"A", "B"}},
+        TOperationCase{"down_first",
+                       {"A", "B", "C"},
+                       [](TJob& j) { return MoveDoorDown(j, 0); },
+                       true,
+                       {"B", "A", "C"}},
+        TOperationCase{"down_last_refused",
+                       {"A", "B"},
+                       [](TJob& j) { return MoveDoorDown(j, 1); },
+                       false,
+                       {"A", "B"}},
+        TOperationCase{
+            "down_in_empty_refused", {}, [](TJob& j) { return MoveDoorDown(j, 0); }, false, {}},
+        TOperationCase{"rename",
+                       {"A", "B"},
+                       [](TJob& j) { return SetDoorReference(j, 1, "Front"); },
+                       true,
+                       {"A", "Front"}},
+        TOperationCase{"rename_empty_allowed",
+                       {"A"},
+                       [](TJob& j) { return SetDoorReference(j, 0, ""); },
+                       true,
+                       {""}},
+        TOperationCase{"rename_past_end",
+                       {"A"},
+                       [](TJob& j) { return SetDoorReference(j, 3, "X"); },
+                       false,
+                       {"A"}}),
+    testing::TRowName{});
+
+struct TQuantityCase {
+  const char* Name;
+  std::int32_t Quantity;
+  bool Taken;
+};
+
+class Quantities : public ::testing::TestWithParam<TQuantityCase> {};
+
+TEST_P(Quantities, OnlyPositiveWholeNumbers) {
+  const auto& row = GetParam();
+  TJob job = JobOf({"D1"});
+  EXPECT_EQ(SetDoorQuantity(job, 0, row.Quantity), row.Taken);
+  EXPECT_EQ(job.Doors[0].Quantity, row.Taken ? row.Quantity : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Job, Quantities,
+                         ::testing::Values(TQuantityCase{"one", 1, true},
+                                           TQuantityCase{"many", 80, true},
+                                           TQuantityCase{"largest", 2147483647, true},
+                                           TQuantityCase{"zero", 0, false},
+                                           TQuantityCase{"negative", -2, false}),
+                         testing::TRowName{});
+
+TEST(Job, TotalCountAddsQuantitiesWithoutWrapping) {
+  TJob job = JobOf({"A", "B", "C"});
+  for (auto& door : job.Doors) door.Quantity = 2147483647;
+  EXPECT_EQ(TotalDoorCount(job), 3 * std::int64_t{2147483647});
+}
+
+TEST(Job, UnitsAreTheDrawingsFive) {
+  for (const char* unit : {"", "mm", "cm", "m", "in"}) EXPECT_TRUE(IsJobUnit(unit)) << unit;
+  for (const char* unit : {"MM", "ft", " mm"}) EXPECT_FALSE(IsJobUnit(unit)) << unit;
+}
+
+}  // namespace
+}  // namespace door
