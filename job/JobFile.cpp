@@ -1,0 +1,295 @@
+#include "JobFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QStringList>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "DoorChecks.h"
+
+namespace jobfile {
+namespace {
+
+using door::TJob;
+using door::TJobDetails;
+using door::TJobDoor;
+
+// The fields' names, as the README lists them.
+namespace key {
+const QString Format = QStringLiteral("format");
+const QString Version = QStringLiteral("version");
+const QString Details = QStringLiteral("details");
+const QString Doors = QStringLiteral("doors");
+const QString Job = QStringLiteral("job");
+const QString Customer = QStringLiteral("customer");
+const QString DrawnBy = QStringLiteral("drawnBy");
+const QString Date = QStringLiteral("date");
+const QString Notes = QStringLiteral("notes");
+const QString Unit = QStringLiteral("unit");
+const QString JointAllowance = QStringLiteral("jointAllowance");
+const QString PanelAllowance = QStringLiteral("panelAllowance");
+const QString Reference = QStringLiteral("reference");
+const QString Quantity = QStringLiteral("quantity");
+const QString Height = QStringLiteral("height");
+const QString Width = QStringLiteral("width");
+const QString Sections = QStringLiteral("sections");
+const QString MullionHeight = QStringLiteral("mullionHeightAboveBase");
+const QString MullionWidth = QStringLiteral("mullionWidth");
+}  // namespace key
+
+QString Quoted(const QString& text) { return QStringLiteral("\u201C%1\u201D").arg(text); }
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A JSON number that is a whole number in 32 bits. JSON has no integers of
+// its own: 2100 and 2100.0 are the same number, 2100.5 is none.
+std::optional<std::int32_t> WholeNumber(const QJsonValue& value) {
+  if (!value.isDouble()) return std::nullopt;
+  const double number = value.toDouble();
+  if (number != std::floor(number) || number < std::numeric_limits<std::int32_t>::min() ||
+      number > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(number);
+}
+
+// One object's fields, read one by one; the first problem is kept and every
+// later read does nothing. `where` begins each problem's text ("door 3: ").
+class TFieldReader {
+ public:
+  TFieldReader(const QJsonObject& object, QString where, const QStringList& known)
+      : Object_(object), Where_(std::move(where)) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      if (!known.contains(it.key())) {
+        Fail(QStringLiteral("%1 is not a field of %2").arg(Quoted(it.key()), Owner()));
+        return;
+      }
+    }
+  }
+
+  bool Failed() const { return Problem_.has_value(); }
+  const std::optional<QString>& Problem() const { return Problem_; }
+  void Fail(const QString& text) {
+    if (!Problem_) Problem_ = Where_ + text;
+  }
+  // Names the door in later problems once its reference is known.
+  void SetWhere(QString where) { Where_ = std::move(where); }
+
+  void Text(const QString& name, std::string& into, bool required) {
+    const QJsonValue value = Field(name, required);
+    if (value.isUndefined()) return;
+    if (!value.isString()) return Fail(QStringLiteral("%1 must be a text").arg(Quoted(name)));
+    into = Utf8(value.toString());
+  }
+
+  void Number(const QString& name, std::int32_t& into, bool required, std::int32_t least,
+              const QString& mustBe) {
+    const QJsonValue value = Field(name, required);
+    if (value.isUndefined()) return;
+    const auto number = WholeNumber(value);
+    if (!number || *number < least) {
+      return Fail(QStringLiteral("%1 must be %2").arg(Quoted(name), mustBe));
+    }
+    into = *number;
+  }
+
+ private:
+  QJsonValue Field(const QString& name, bool required) {
+    if (Failed()) return QJsonValue(QJsonValue::Undefined);
+    const QJsonValue value = Object_.value(name);
+    if (value.isUndefined() && required) Fail(QStringLiteral("%1 is missing").arg(Quoted(name)));
+    return value;
+  }
+  QString Owner() const {
+    return Where_.isEmpty() ? QStringLiteral("a job") : QStringLiteral("a door");
+  }
+
+  const QJsonObject& Object_;
+  QString Where_;
+  std::optional<QString> Problem_;
+};
+
+const QString kWholeNumber = QStringLiteral("a whole number");
+const QString kPositive = QStringLiteral("a positive whole number");
+const QString kNotNegative = QStringLiteral("a whole number, 0 or more");
+
+std::optional<QString> ReadDetails(const QJsonValue& value, TJobDetails& details) {
+  if (!value.isObject()) {
+    return QStringLiteral("%1 must be an object").arg(Quoted(key::Details));
+  }
+  const QJsonObject object = value.toObject();
+  TFieldReader reader(object, QStringLiteral("details: "),
+                      {key::Job, key::Customer, key::DrawnBy, key::Date, key::Notes, key::Unit,
+                       key::JointAllowance, key::PanelAllowance});
+  reader.Text(key::Job, details.Job, false);
+  reader.Text(key::Customer, details.Customer, false);
+  reader.Text(key::DrawnBy, details.DrawnBy, false);
+  reader.Text(key::Date, details.Date, false);
+  reader.Text(key::Notes, details.Notes, false);
+  reader.Text(key::Unit, details.Unit, false);
+  if (!reader.Failed() && !door::IsJobUnit(details.Unit)) {
+    reader.Fail(QStringLiteral("%1 must be \u201C\u201D, \u201Cmm\u201D, \u201Ccm\u201D, "
+                               "\u201Cm\u201D or \u201Cin\u201D")
+                    .arg(Quoted(key::Unit)));
+  }
+  reader.Number(key::JointAllowance, details.JointAllowance, false, 0, kNotNegative);
+  reader.Number(key::PanelAllowance, details.PanelAllowance, false, 0, kNotNegative);
+  return reader.Problem();
+}
+
+std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDoor& door) {
+  const QString where = QStringLiteral("door %1").arg(place);
+  if (!value.isObject()) return QStringLiteral("%1 is not a door (an object)").arg(where);
+  const QJsonObject object = value.toObject();
+  TFieldReader reader(object, where + QStringLiteral(": "),
+                      {key::Reference, key::Quantity, key::Height, key::Width, key::Sections,
+                       key::MullionHeight, key::MullionWidth});
+  reader.Text(key::Reference, door.Reference, true);
+  if (!reader.Failed()) {
+    reader.SetWhere(QStringLiteral("%1 (%2): ").arg(where, Quoted(FromUtf8(door.Reference))));
+  }
+  door.Quantity = 0;
+  reader.Number(key::Quantity, door.Quantity, true, 1, kPositive);
+  constexpr auto kAny = std::numeric_limits<std::int32_t>::min();
+  door::TDoorSpec& spec = door.Spec;
+  reader.Number(key::Height, spec.DoorH, true, kAny, kWholeNumber);
+  reader.Number(key::Width, spec.DoorW, true, kAny, kWholeNumber);
+  reader.Number(key::Sections, spec.Frames, true, kAny, kWholeNumber);
+  if (!reader.Failed() && (spec.Frames < 1 || spec.Frames > 4)) {
+    reader.Fail(QStringLiteral("%1 must be 1, 2, 3 or 4").arg(Quoted(key::Sections)));
+  }
+  reader.Number(key::MullionHeight, spec.MullionHOB, true, kAny, kWholeNumber);
+  reader.Number(key::MullionWidth, spec.MullionW, true, kAny, kWholeNumber);
+  if (reader.Failed()) return reader.Problem();
+
+  // The window's own checks, with its messages, so that a door read from a
+  // file is one the window would have drawn.
+  QStringList failures;
+  door::CheckDoorSpec(spec, [&](std::string_view message) {
+    failures << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  });
+  if (!failures.isEmpty()) reader.Fail(failures.join(QStringLiteral(", ")));
+  return reader.Problem();
+}
+
+TJobFileProblem Problem(const QString& text) { return TJobFileProblem{text}; }
+
+QJsonObject DetailsObject(const TJobDetails& details) {
+  return {{key::Job, FromUtf8(details.Job)},
+          {key::Customer, FromUtf8(details.Customer)},
+          {key::DrawnBy, FromUtf8(details.DrawnBy)},
+          {key::Date, FromUtf8(details.Date)},
+          {key::Notes, FromUtf8(details.Notes)},
+          {key::Unit, FromUtf8(details.Unit)},
+          {key::JointAllowance, details.JointAllowance},
+          {key::PanelAllowance, details.PanelAllowance}};
+}
+
+QJsonObject DoorObject(const TJobDoor& door) {
+  return {{key::Reference, FromUtf8(door.Reference)},
+          {key::Quantity, door.Quantity},
+          {key::Height, door.Spec.DoorH},
+          {key::Width, door.Spec.DoorW},
+          {key::Sections, door.Spec.Frames},
+          {key::MullionHeight, door.Spec.MullionHOB},
+          {key::MullionWidth, door.Spec.MullionW}};
+}
+
+}  // namespace
+
+TJobFileContents ParseJobFile(const QByteArray& bytes) {
+  if (bytes.size() > kMaxFileBytes) return Problem(QStringLiteral("it is larger than 64 MiB"));
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError) {
+    return Problem(QStringLiteral("it is not a Door Sketch job, or it is cut short "
+                                  "(%1 at byte %2)")
+                       .arg(error.errorString())
+                       .arg(error.offset));
+  }
+  const QJsonObject top = document.object();
+  if (!document.isObject() || top.value(key::Format).toString() != QLatin1StringView(kFormatName)) {
+    return Problem(QStringLiteral("it is not a Door Sketch job"));
+  }
+  const auto version = WholeNumber(top.value(key::Version));
+  if (!version || *version < 1) {
+    return Problem(
+        QStringLiteral("its %1 must be a whole number from 1").arg(Quoted(key::Version)));
+  }
+  if (*version > kFormatVersion) {
+    return Problem(QStringLiteral("it was saved by a later Door Sketch (job version %1; this one "
+                                  "reads version %2)")
+                       .arg(*version)
+                       .arg(kFormatVersion));
+  }
+  TFieldReader reader(top, QString(), {key::Format, key::Version, key::Details, key::Doors});
+  if (reader.Failed()) return Problem(*reader.Problem());
+
+  TJob job;
+  if (top.contains(key::Details)) {
+    if (auto problem = ReadDetails(top.value(key::Details), job.Details)) return Problem(*problem);
+  }
+  const QJsonValue doors = top.value(key::Doors);
+  if (!doors.isArray()) {
+    return Problem(QStringLiteral("%1 must be a list of doors").arg(Quoted(key::Doors)));
+  }
+  const QJsonArray list = doors.toArray();
+  if (list.size() > kMaxDoors) {
+    return Problem(QStringLiteral("it has more than %1 doors").arg(kMaxDoors));
+  }
+  job.Doors.resize(static_cast<std::size_t>(list.size()));
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    if (auto problem = ReadDoor(list.at(i), i + 1, job.Doors[static_cast<std::size_t>(i)])) {
+      return Problem(*problem);
+    }
+  }
+  return job;
+}
+
+QByteArray JobFileBytes(const TJob& job) {
+  QJsonArray doors;
+  for (const TJobDoor& door : job.Doors) doors.append(DoorObject(door));
+  const QJsonObject top{{key::Format, QLatin1StringView(kFormatName)},
+                        {key::Version, kFormatVersion},
+                        {key::Details, DetailsObject(job.Details)},
+                        {key::Doors, doors}};
+  return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+TJobFileContents ReadJobFile(const QString& fileName) {
+  const auto failure = [&](const QString& reason) {
+    return Problem(QStringLiteral("Could not open %1: %2.").arg(Quoted(fileName), reason));
+  };
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
+  // One byte over the cap is enough to know; a pipe or a device has no size.
+  const QByteArray bytes = file.read(kMaxFileBytes + 1);
+  if (bytes.size() > kMaxFileBytes) return failure(QStringLiteral("it is larger than 64 MiB"));
+  if (file.error() != QFileDevice::NoError) return failure(file.errorString());
+  TJobFileContents contents = ParseJobFile(bytes);
+  if (const auto* problem = std::get_if<TJobFileProblem>(&contents)) return failure(problem->Text);
+  return contents;
+}
+
+std::optional<QString> WriteJobFile(const QString& fileName, const TJob& job) {
+  QSaveFile file(fileName);
+  const QByteArray bytes = JobFileBytes(job);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+    return std::nullopt;
+  }
+  return QStringLiteral("Could not save %1: %2.").arg(Quoted(fileName), file.errorString());
+}
+
+}  // namespace jobfile
