@@ -9,11 +9,12 @@
 #   DOORSKETCH_OBJDUMP     MinGW's objdump, which lists a file's imports
 #   DOORSKETCH_DESTINATION the program's folder under the install prefix
 #   DOORSKETCH_STRIP       MinGW's strip, for an install that strips
-# The plugins a Qt module loads at run time: the platform's windows, the
-# Windows look, and SVG pictures and icons.
+# The plugins a Qt module loads at run time: the platform's windows (and
+# the offscreen one, on which --export runs without a window), the Windows
+# look, and SVG pictures and icons.
 cmake_policy(VERSION 3.25)
 
-set(plugins_of_qt6gui platforms/qwindows.dll)
+set(plugins_of_qt6gui platforms/qwindows.dll platforms/qoffscreen.dll)
 set(plugins_of_qt6widgets styles/qwindowsvistastyle.dll)
 set(plugins_of_qt6svg imageformats/qsvg.dll iconengines/qsvgicon.dll)
 

@@ -60,3 +60,14 @@ if(UNIX AND NOT APPLE)
       RENAME ${DOORSKETCH_APP_ID}.png)
   endforeach()
 endif()
+
+# The manual page, compressed as Debian installs them.
+if(UNIX AND NOT APPLE)
+  set(doorsketch_man_page ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.1.gz)
+  add_custom_command(OUTPUT ${doorsketch_man_page}
+    COMMAND gzip -9 -n -c ${doorsketch_resources}/doorsketch.1 > ${doorsketch_man_page}
+    DEPENDS ${doorsketch_resources}/doorsketch.1
+    VERBATIM)
+  add_custom_target(doorsketch_man_page ALL DEPENDS ${doorsketch_man_page})
+  install(FILES ${doorsketch_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()

@@ -1,9 +1,42 @@
-#include "Application.h"
-#include "MainWindow.h"
+#include <QTextStream>
+#include <cstdio>
+#include <variant>
 
-int main(int argc, char* argv[]) {
-  TApplication application(argc, argv);
+#include "Application.h"
+#include "CommandLine.h"
+#include "CommandLineExport.h"
+#include "MainWindow.h"
+#include "ParentConsole.h"
+
+namespace {
+
+int ShowWindow() {
   TForm1 Form1 = TForm1::Create();
   Form1.show();
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Started as it always was: the window, and nothing of the command line
+  // is made.
+  if (argc <= 1) {
+    TApplication application(argc, argv);
+    return ShowWindow();
+  }
+
+  AttachParentConsole();
+  // What needs no window runs with no display, wherever it is started.
+  if (NeedsNoDisplay(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  TApplication application(argc, argv);
+  const TCommand command = ReadCommandLine(QCoreApplication::arguments());
+  QTextStream errors(stderr);
+  if (const auto* print = std::get_if<TPrintAndExit>(&command)) {
+    QTextStream(print->Status == 0 ? stdout : stderr) << print->Text;
+    return print->Status;
+  }
+  if (const auto* request = std::get_if<TExportDoor>(&command)) return RunExport(*request, errors);
+  if (const auto* request = std::get_if<TExportJob>(&command)) return RunExport(*request, errors);
+  return ShowWindow();
 }

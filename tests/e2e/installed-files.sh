@@ -23,6 +23,7 @@ trap 'rm -rf "$prefix"' EXIT
 id=org.example.doorsketch
 expected=(
   bin/doorsketch
+  share/man/man1/doorsketch.1.gz
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
