@@ -26,6 +26,7 @@
 #include "CaptionClearance.h"
 #include "DrawAction.h"
 #include "FormDesign.h"
+#include "JobLink.h"
 #include "LongWordWrap.h"
 #include "MemoLines.h"
 #include "ModalMessage.h"
@@ -93,7 +94,8 @@ TForm1::TForm1(const design::TDesignScale& scale)
       MullionWEdt(new QLineEdit(QStringLiteral("35"), Panel1)),
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
       Memo1(new QPlainTextEdit(kDescription, Panel1)),
-      SketchExport(new TSketchExport(*this, *Image1)) {
+      SketchExport(new TSketchExport(*this, *Image1)),
+      JobLink(new TJobLink(*this, *Image1)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
   PlaceControls(scale);
@@ -250,7 +252,18 @@ void TForm1::DrawBtnClick() {
       {View(mullionW), View(mullionHOB), View(doorW), View(doorH)}, NbrFramesGrp->ItemIndex(),
       [this]() -> door::TPictureSurface& { return Image1->Surface(); },
       [this](std::string_view message) { ShowModalMessage(this, message); }, lines);
-  if (drawn) SketchExport->DoorDrawn(*drawn);
+  if (!drawn) return;
+  SketchExport->DoorDrawn(*drawn);
+  JobLink->DoorDrawn(*drawn);
+}
+
+void TForm1::ShowDoor(const door::TDoorSpec& spec) {
+  DoorHEdt->setText(QString::number(spec.DoorH));
+  DoorWEdt->setText(QString::number(spec.DoorW));
+  MullionHOBEdt->setText(QString::number(spec.MullionHOB));
+  MullionWEdt->setText(QString::number(spec.MullionW));
+  NbrFramesGrp->SetItemIndex(spec.Frames - 1);
+  DrawBtnClick();
 }
 
 void TForm1::StaticText1Click() {

@@ -10,15 +10,19 @@
 // (TMemoLines). The window does no door arithmetic of its own. Its layout
 // is one table of design rectangles (FormDesign.h) scaled to the screen;
 // the credit bar opens the project's web page. The last door drawn can be
-// copied, saved and printed (TSketchExport).
+// copied, saved and printed (TSketchExport), and added to a job of many
+// doors (TJobLink).
 
 #include <QWidget>
+
+#include "DoorSpec.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TJobLink;
 class TPictureArea;
 class TRadioGroup;
 class TSketchExport;
@@ -54,8 +58,12 @@ class TForm1 final : public QWidget {
   QPlainTextEdit* const Memo1;
   // Copy, Save As and Print of the last door drawn.
   TSketchExport* const SketchExport;
+  // The job of many doors, beside the window (TJobWindow, made when asked).
+  TJobLink* const JobLink;
 
   void DrawBtnClick();
+  // Puts a door's values into the fields, as typed numbers, and draws it.
+  void ShowDoor(const door::TDoorSpec& spec);
   void StaticText1Click();
 
  private:

@@ -73,29 +73,7 @@ bool WriteJobPdf(QIODevice& output, const door::TJob& job) {
   QPdfWriter pdf(&output);
   pdf.setCreator(QStringLiteral("Door Sketch"));
   pdf.setTitle(Text(job.Details.Job));
-  const qsizetype sheets = static_cast<qsizetype>(job.Doors.size());
-  if (sheets == 0) return false;
-  const double titleHeight = 2 * QFontMetricsF(TitleFont()).height();
-  QPainter painter;
-  for (qsizetype sheet = 1; sheet <= sheets; ++sheet) {
-    const door::TJobDoor& door = job.Doors[static_cast<std::size_t>(sheet - 1)];
-    const door::TShopDrawing drawing = door::MakeShopDrawing(door.Spec);
-    // Each sheet turned to suit its door; the layout applies from the next
-    // page on, so it is set before the page is begun.
-    if (!pdf.setPageLayout(ShopDrawingPageLayout(drawing))) return false;
-    if (sheet == 1 ? !painter.begin(&pdf) : !pdf.newPage()) return false;
-    painter.resetTransform();
-    painter.scale(pdf.logicalDpiX() / 72.0, pdf.logicalDpiY() / 72.0);
-    const QSizeF area = pdf.pageLayout().paintRect(QPageLayout::Point).size();
-    painter.setFont(TitleFont());
-    painter.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     JobSheetTitle(door, sheet, sheets));
-    painter.save();
-    painter.translate(0, titleHeight);
-    PaintShopDrawing(painter, drawing, QSizeF(area.width(), area.height() - titleHeight));
-    painter.restore();
-  }
-  return painter.end();
+  return PaintJobSheets(pdf, job);
 }
 
 }  // namespace
@@ -107,6 +85,32 @@ std::optional<TSheetFormat> SheetFormatOfName(const QString& fileName) {
   if (suffix == u"png") return TSheetFormat::Png;
   if (suffix == u"csv") return TSheetFormat::Csv;
   return std::nullopt;
+}
+
+bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job) {
+  const qsizetype sheets = static_cast<qsizetype>(job.Doors.size());
+  if (sheets == 0) return false;
+  const double titleHeight = 2 * QFontMetricsF(TitleFont()).height();
+  QPainter painter;
+  for (qsizetype sheet = 1; sheet <= sheets; ++sheet) {
+    const door::TJobDoor& door = job.Doors[static_cast<std::size_t>(sheet - 1)];
+    const door::TShopDrawing drawing = door::MakeShopDrawing(door.Spec);
+    // Each sheet turned to suit its door; a layout applies from the next
+    // page begun, so it is set first.
+    if (!device.setPageLayout(ShopDrawingPageLayout(drawing))) return false;
+    if (sheet == 1 ? !painter.begin(&device) : !device.newPage()) return false;
+    painter.resetTransform();
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    const QSizeF area = device.pageLayout().paintRect(QPageLayout::Point).size();
+    painter.setFont(TitleFont());
+    painter.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignLeft | Qt::AlignTop,
+                     JobSheetTitle(door, sheet, sheets));
+    painter.save();
+    painter.translate(0, titleHeight);
+    PaintShopDrawing(painter, drawing, QSizeF(area.width(), area.height() - titleHeight));
+    painter.restore();
+  }
+  return painter.end();
 }
 
 QString JobSheetTitle(const door::TJobDoor& door, qsizetype sheet, qsizetype sheets) {

@@ -5,6 +5,8 @@
 
 #include "Job.h"
 
+class QPagedPaintDevice;
+
 // The sheets of doors and jobs written to files without a window: what
 // the command line exports, and what the Job window's Export Job writes.
 // One door is the window's own shop drawing (ShopDrawingPainter); a job is
@@ -26,6 +28,11 @@ std::optional<QString> WriteDoorSheet(const QString& fileName, TSheetFormat form
 // The job's sheets (PDF). Returns why not when they could not be written.
 std::optional<QString> WriteJobSheets(const QString& fileName, TSheetFormat format,
                                       const door::TJob& job);
+
+// The job's sheets on a PDF writer or a printer, a page per door, each
+// page painted and handed to the device before the next is made. False
+// when the device cannot be painted on, or the job has no doors.
+bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job);
 
 // What heads a door's sheet in a job.
 QString JobSheetTitle(const door::TJobDoor& door, qsizetype sheet, qsizetype sheets);

@@ -5,14 +5,16 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "CommandLineExport.h"
+#include "JobLink.h"
 #include "MainWindow.h"
 #include "ParentConsole.h"
 
 namespace {
 
-int ShowWindow() {
+int ShowWindow(const QString& jobFile = {}) {
   TForm1 Form1 = TForm1::Create();
   Form1.show();
+  if (!jobFile.isEmpty()) Form1.JobLink->OpenJob(jobFile);
   return QApplication::exec();
 }
 
@@ -38,5 +40,5 @@ int main(int argc, char* argv[]) {
   }
   if (const auto* request = std::get_if<TExportDoor>(&command)) return RunExport(*request, errors);
   if (const auto* request = std::get_if<TExportJob>(&command)) return RunExport(*request, errors);
-  return ShowWindow();
+  return ShowWindow(std::get<TShowWindow>(command).JobFile);
 }

@@ -405,11 +405,15 @@ void TExportTest::keysAndContextMenu() {
     }
     menu.close();
   });
+  // Then, after a separator, the job's two (tested in JobWindowTest).
   QCOMPARE(names, (QStringList{QStringLiteral("Copy"), QStringLiteral("Save As..."),
-                               QStringLiteral("Print...")}));
+                               QStringLiteral("Print..."), QString(), QStringLiteral("Job..."),
+                               QStringLiteral("Add Door to Job")}));
   QCOMPARE(keys, (QStringList{QKeySequence(QKeySequence::Copy).toString(),
                               QKeySequence(QKeySequence::Save).toString(),
-                              QKeySequence(QKeySequence::Print).toString()}));
+                              QKeySequence(QKeySequence::Print).toString(), QString(),
+                              QKeySequence(Qt::CTRL | Qt::Key_J).toString(),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J).toString()}));
 }
 
 void TExportTest::saveAsThroughTheDialog_data() {

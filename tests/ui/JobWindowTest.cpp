@@ -1,0 +1,277 @@
+// The Job window, offscreen, driven through the main window's keys and
+// its own: adding the door drawn last, editing in place, reordering, a
+// door handed back to the fields, saving and opening, and the question
+// about unsaved changes.
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <variant>
+
+#include "JobFile.h"
+#include "JobLink.h"
+#include "JobTableModel.h"
+#include "JobWindow.h"
+#include "MainWindow.h"
+#include "RadioGroup.h"
+#include "RecentJobs.h"
+#include "WindowHarness.h"
+
+namespace {
+
+QStringList References(const door::TJob& job) {
+  QStringList references;
+  for (const auto& door : job.Doors) references.append(QString::fromStdString(door.Reference));
+  return references;
+}
+
+void Draw(TForm1& form, const QString& height, const QString& width, int sectionIndex) {
+  form.DoorHEdt->setText(height);
+  form.DoorWEdt->setText(width);
+  form.NbrFramesGrp->SetItemIndex(sectionIndex);
+  form.DrawBtnClick();
+}
+
+// Types into a cell as a user does: the cell's editor opened in place,
+// its text replaced, Enter.
+void TypeInto(QTableView& table, const QModelIndex& index, const QString& text) {
+  table.setCurrentIndex(index);
+  table.edit(index);
+  auto* editor = table.viewport()->findChild<QLineEdit*>();
+  QVERIFY(editor);
+  editor->selectAll();
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The delegate commits the text once the key's event has been handled.
+  QCoreApplication::processEvents();
+}
+
+// Answers the unsaved-changes question, when it comes, with `answer`;
+// notes whether it came.
+class TAnswer {
+ public:
+  explicit TAnswer(QMessageBox::StandardButton answer) : Answer_(answer) {
+    Timer_.setInterval(10);
+    QObject::connect(&Timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box->objectName() != u"UnsavedJobQuestion") return;
+      Asked = true;
+      box->button(Answer_)->click();
+    });
+    Timer_.start();
+  }
+  bool Asked = false;
+
+ private:
+  QMessageBox::StandardButton Answer_;
+  QTimer Timer_;
+};
+
+}  // namespace
+
+class TJobWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void addEditAndReorder();
+  void quantityEditedInPlace_data();
+  void quantityEditedInPlace();
+  void doorHandedBack();
+  void saveOpenAndRecent();
+  void openRefusedLeavesTheJob();
+  void unsavedChanges_data();
+  void unsavedChanges();
+
+ private:
+  QTemporaryDir Dir_;
+};
+
+void TJobWindowTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+  QVERIFY(Dir_.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     Dir_.filePath(QStringLiteral("settings")));
+}
+
+void TJobWindowTest::addEditAndReorder() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(harness::ShowActive(form));
+  QVERIFY(!form.JobLink->AddDoorAction->isEnabled());  // nothing drawn yet
+  form.DrawBtnClick();
+  QTest::keyClick(&form, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+  TJobWindow& job = form.JobLink->Window();
+  QVERIFY(job.isVisible());
+  QCOMPARE(job.Job().Doors.size(), 1u);
+  QCOMPARE(job.Job().Doors[0].Spec, (door::TDoorSpec{2100, 1018, 2, 500, 35}));
+  QVERIFY(job.isWindowModified());
+  QCOMPARE(job.windowTitle(), QStringLiteral("Untitled job[*] \u2014 Job"));
+
+  Draw(form, QStringLiteral("2000"), QStringLiteral("900"), 0);
+  form.JobLink->AddDoorAction->trigger();
+  Draw(form, QStringLiteral("2200"), QStringLiteral("1200"), 3);
+  job.AddDoorAction->trigger();  // the Job window's own Add Door
+  QCOMPARE(References(job.Job()), (QStringList{"D1", "D2", "D3"}));
+  QCOMPARE(job.Job().Doors[2].Spec.Frames, 4);
+  // The table shows the opening sizes the summary gives.
+  QCOMPARE(job.Model->index(0, TJobTableModel::UpperOpenings).data().toString(),
+           QStringLiteral("456 W x 1530 H"));
+
+  job.Table->setCurrentIndex(job.Model->index(0, 0));
+  QVERIFY(!job.MoveUpAction->isEnabled());
+  job.MoveDownAction->trigger();
+  QCOMPARE(References(job.Job()), (QStringList{"D2", "D1", "D3"}));
+  QCOMPARE(job.Table->currentIndex().row(), 1);  // the moved door stays selected
+  job.MoveDownAction->trigger();
+  QVERIFY(!job.MoveDownAction->isEnabled());
+  job.MoveUpAction->trigger();
+  job.MoveUpAction->trigger();
+  QCOMPARE(References(job.Job()), (QStringList{"D1", "D2", "D3"}));
+  job.RemoveDoorAction->trigger();
+  QCOMPARE(References(job.Job()), (QStringList{"D2", "D3"}));
+
+  // A reference typed in place.
+  TypeInto(*job.Table, job.Model->index(1, TJobTableModel::Reference), QStringLiteral("Back"));
+  QCOMPARE(References(job.Job()), (QStringList{"D2", "Back"}));
+  job.setWindowModified(false);  // let it close without asking
+}
+
+void TJobWindowTest::quantityEditedInPlace_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("quantity");
+  QTest::newRow("positive") << "12" << 12;
+  QTest::newRow("hexadecimal as a field reads it") << "$10" << 16;
+  QTest::newRow("zero refused") << "0" << 1;
+  QTest::newRow("negative refused") << "-4" << 1;
+  QTest::newRow("fraction refused") << "2.5" << 1;
+  QTest::newRow("text refused") << "two" << 1;
+}
+
+void TJobWindowTest::quantityEditedInPlace() {
+  QFETCH(QString, typed);
+  QFETCH(int, quantity);
+  TForm1 form = TForm1::Create();
+  QVERIFY(harness::ShowActive(form));
+  form.DrawBtnClick();
+  form.JobLink->AddDoor();
+  TJobWindow& job = form.JobLink->Window();
+  TypeInto(*job.Table, job.Model->index(0, TJobTableModel::Quantity), typed);
+  QCOMPARE(job.Job().Doors[0].Quantity, quantity);
+  job.setWindowModified(false);
+}
+
+void TJobWindowTest::doorHandedBack() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(harness::ShowActive(form));
+  door::TJob job;
+  job.Doors = {{"A", 1, {2100, 1018, 2, 500, 35}}, {"B", 2, {2000, 900, 3, 400, 30}}};
+  const QString file = Dir_.filePath(QStringLiteral("handed-back.doorjob"));
+  QCOMPARE(jobfile::WriteJobFile(file, job), std::nullopt);
+  QVERIFY(form.JobLink->OpenJob(file));
+  TJobWindow& window = form.JobLink->Window();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  window.Table->setFocus();
+  window.Table->setCurrentIndex(window.Model->index(1, TJobTableModel::Height));
+  QTest::keyClick(window.Table, Qt::Key_Return);
+  QCOMPARE(form.DoorHEdt->text(), QStringLiteral("2000"));
+  QCOMPARE(form.DoorWEdt->text(), QStringLiteral("900"));
+  QCOMPARE(form.MullionHOBEdt->text(), QStringLiteral("400"));
+  QCOMPARE(form.MullionWEdt->text(), QStringLiteral("30"));
+  QCOMPARE(form.NbrFramesGrp->ItemIndex(), 2);
+  // Drawn, as a press draws it: the summary replaced.
+  QVERIFY(form.Memo1->toPlainText().startsWith(
+      QStringLiteral("Door dimensions: 900 W x 2000 H with 3 sections")));
+  QVERIFY(!window.isWindowModified());
+}
+
+void TJobWindowTest::saveOpenAndRecent() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(harness::ShowActive(form));
+  form.DrawBtnClick();
+  QTest::keyClick(&form, Qt::Key_J, Qt::ControlModifier);
+  TJobWindow& job = form.JobLink->Window();
+  QVERIFY(job.isVisible());
+  QCOMPARE(job.Job().Doors.size(), 0u);  // shown, nothing added
+  job.AddLastDoor();
+  const QString file = Dir_.filePath(QStringLiteral("saved.doorjob"));
+  QVERIFY(job.SaveTo(file));
+  QVERIFY(!job.isWindowModified());
+  QCOMPARE(job.windowTitle(), QStringLiteral("saved.doorjob[*] \u2014 Job"));
+  QCOMPARE(recentjobs::List().value(0), QFileInfo(file).absoluteFilePath());
+  const auto read = jobfile::ReadJobFile(file);
+  QVERIFY(std::holds_alternative<door::TJob>(read));
+  QCOMPARE(std::get<door::TJob>(read), job.Job());
+
+  job.NewAction->trigger();  // nothing unsaved: no question
+  QCOMPARE(job.Job().Doors.size(), 0u);
+  QCOMPARE(job.windowTitle(), QStringLiteral("Untitled job[*] \u2014 Job"));
+  QVERIFY(job.OpenFile(file));
+  QCOMPARE(References(job.Job()), (QStringList{"D1"}));
+}
+
+void TJobWindowTest::openRefusedLeavesTheJob() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(harness::ShowActive(form));
+  form.DrawBtnClick();
+  form.JobLink->AddDoor();
+  TJobWindow& job = form.JobLink->Window();
+  const QString file = Dir_.filePath(QStringLiteral("bad.doorjob"));
+  QFile bad(file);
+  QVERIFY(bad.open(QIODevice::WriteOnly));
+  bad.write(R"({"format": "doorsketch-job", "version": 1, "doors": [{"reference": "X"}]})");
+  bad.close();
+  job.setWindowModified(false);
+  harness::TMessageCloser messages;
+  QVERIFY(!job.OpenFile(file));
+  QCOMPARE(messages.Texts(),
+           QStringList{QStringLiteral("Could not open \u201C%1\u201D: door 1 (\u201CX\u201D): "
+                                      "\u201Cquantity\u201D is missing.")
+                           .arg(QDir::toNativeSeparators(file))});
+  QCOMPARE(References(job.Job()), (QStringList{"D1"}));
+}
+
+void TJobWindowTest::unsavedChanges_data() {
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("closed");
+  QTest::addColumn<bool>("saved");
+  QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+  QTest::newRow("discard") << int(QMessageBox::Discard) << true << false;
+  QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+}
+
+void TJobWindowTest::unsavedChanges() {
+  QFETCH(int, answer);
+  QFETCH(bool, closed);
+  QFETCH(bool, saved);
+  TForm1 form = TForm1::Create();
+  QVERIFY(harness::ShowActive(form));
+  form.DrawBtnClick();
+  form.JobLink->AddDoor();
+  TJobWindow& job = form.JobLink->Window();
+  const QString file = Dir_.filePath(QStringLiteral("unsaved-%1.doorjob").arg(answer));
+  QVERIFY(job.SaveTo(file));
+  job.AddLastDoor();  // a second door, not saved
+  QVERIFY(job.isWindowModified());
+
+  const TAnswer reply(static_cast<QMessageBox::StandardButton>(answer));
+  job.close();
+  QVERIFY(reply.Asked);
+  QCOMPARE(!job.isVisible(), closed);
+  const auto read = jobfile::ReadJobFile(file);
+  QVERIFY(std::holds_alternative<door::TJob>(read));
+  QCOMPARE(std::get<door::TJob>(read).Doors.size(), saved ? 2u : 1u);
+  QCOMPARE(job.isWindowModified(), !saved);
+  job.setWindowModified(false);
+}
+
+QTEST_MAIN(TJobWindowTest)
+#include "JobWindowTest.moc"

@@ -1,0 +1,69 @@
+#include "JobLink.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+#include "JobWindow.h"
+#include "MainWindow.h"
+#include "PictureArea.h"
+
+TJobLink::TJobLink(QWidget& window, TPictureArea& picture)
+    : QObject(&window),
+      ShowJobAction(new QAction(QStringLiteral("&Job..."), &window)),
+      AddDoorAction(new QAction(QStringLiteral("Add Door to &Job"), &window)),
+      Window_(window) {
+  ShowJobAction->setObjectName(QStringLiteral("ShowJobAction"));
+  AddDoorAction->setObjectName(QStringLiteral("AddDoorToJobAction"));
+  ShowJobAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+  AddDoorAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
+  for (QAction* action : {ShowJobAction, AddDoorAction}) {
+    action->setShortcutVisibleInContextMenu(true);
+    window.addAction(action);
+  }
+  // Nothing to add until a press has drawn a door.
+  AddDoorAction->setEnabled(false);
+  auto* separator = new QAction(&window);
+  separator->setSeparator(true);
+  picture.addActions({separator, ShowJobAction, AddDoorAction});
+  connect(ShowJobAction, &QAction::triggered, this, &TJobLink::ShowJob);
+  connect(AddDoorAction, &QAction::triggered, this, &TJobLink::AddDoor);
+}
+
+TJobLink::~TJobLink() = default;
+
+void TJobLink::DoorDrawn(const door::TDoorSpec& spec) {
+  LastDoor_ = spec;
+  AddDoorAction->setEnabled(true);
+}
+
+TJobWindow& TJobLink::Window() {
+  if (!JobWindow_) {
+    TJobWindow::TMainWindowLink link;
+    link.LastDoor = [this] { return LastDoor_; };
+    link.ShowDoor = [this](const door::TDoorSpec& spec) {
+      if (auto* form = qobject_cast<TForm1*>(&Window_)) form->ShowDoor(spec);
+      Window_.activateWindow();
+      Window_.raise();
+    };
+    JobWindow_ = std::make_unique<TJobWindow>(std::move(link), &Window_);
+  }
+  return *JobWindow_;
+}
+
+void TJobLink::ShowJob() {
+  TJobWindow& window = Window();
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void TJobLink::AddDoor() {
+  ShowJob();
+  Window().AddLastDoor();
+}
+
+bool TJobLink::OpenJob(const QString& fileName) {
+  ShowJob();
+  return Window().OpenFile(fileName);
+}

@@ -1,0 +1,297 @@
+#include "JobWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableView>
+#include <QToolBar>
+#include <utility>
+#include <variant>
+
+#include "JobFile.h"
+#include "JobTableModel.h"
+#include "ModalMessage.h"
+#include "RecentJobs.h"
+#include "SheetExport.h"
+
+namespace {
+
+const QString kJobFilter = QStringLiteral("Door Sketch job (*.doorjob)");
+const QString kJobSuffix = QStringLiteral("doorjob");
+
+QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& window) {
+  auto* action = new QAction(text, &window);
+  action->setShortcut(key);
+  action->setShortcutVisibleInContextMenu(true);
+  window.addAction(action);
+  return action;
+}
+
+}  // namespace
+
+TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
+    : QMainWindow(parent, Qt::Window),
+      Table(new QTableView(this)),
+      Model(new TJobTableModel(this)),
+      NewAction(MakeAction(QStringLiteral("&New"), QKeySequence::New, *this)),
+      OpenAction(MakeAction(QStringLiteral("&Open..."), QKeySequence::Open, *this)),
+      SaveAction(MakeAction(QStringLiteral("&Save"), QKeySequence::Save, *this)),
+      SaveAsAction(MakeAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, *this)),
+      ExportJobAction(
+          MakeAction(QStringLiteral("&Export Job..."), QKeySequence(Qt::CTRL | Qt::Key_E), *this)),
+      PrintJobAction(MakeAction(QStringLiteral("&Print Job..."), QKeySequence::Print, *this)),
+      CloseAction(MakeAction(QStringLiteral("&Close"), QKeySequence::Close, *this)),
+      AddDoorAction(MakeAction(QStringLiteral("&Add Door"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), *this)),
+      RemoveDoorAction(MakeAction(QStringLiteral("&Remove Door"), QKeySequence::Delete, *this)),
+      MoveUpAction(
+          MakeAction(QStringLiteral("Move &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), *this)),
+      MoveDownAction(
+          MakeAction(QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), *this)),
+      ShowDoorAction(MakeAction(QStringLiteral("&Draw in Main Window"), QKeySequence(), *this)),
+      RecentMenu(new QMenu(QStringLiteral("Open &Recent"), this)),
+      Link_(std::move(link)) {
+  setObjectName(QStringLiteral("JobWindow"));
+  resize(900, 400);
+  Table->setObjectName(QStringLiteral("JobTable"));
+  Table->setModel(Model);
+  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Table->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A double click or Enter draws the door; typing or F2 edits a
+  // reference or quantity in place.
+  Table->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                         QAbstractItemView::SelectedClicked);
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  setCentralWidget(Table);
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addActions({NewAction, OpenAction});
+  file->addMenu(RecentMenu);
+  file->addActions({SaveAction, SaveAsAction});
+  file->addSeparator();
+  file->addActions({ExportJobAction, PrintJobAction});
+  file->addSeparator();
+  file->addAction(CloseAction);
+  QMenu* doors = menuBar()->addMenu(QStringLiteral("&Door"));
+  doors->addActions(
+      {AddDoorAction, RemoveDoorAction, MoveUpAction, MoveDownAction, ShowDoorAction});
+  QToolBar* tools = addToolBar(QStringLiteral("Doors"));
+  tools->setObjectName(QStringLiteral("DoorTools"));
+  tools->addActions({AddDoorAction, RemoveDoorAction, MoveUpAction, MoveDownAction});
+
+  connect(NewAction, &QAction::triggered, this, &TJobWindow::New);
+  connect(OpenAction, &QAction::triggered, this, &TJobWindow::Open);
+  connect(SaveAction, &QAction::triggered, this, &TJobWindow::Save);
+  connect(SaveAsAction, &QAction::triggered, this, &TJobWindow::SaveAs);
+  connect(ExportJobAction, &QAction::triggered, this, &TJobWindow::ExportJob);
+  connect(PrintJobAction, &QAction::triggered, this, &TJobWindow::PrintJob);
+  connect(CloseAction, &QAction::triggered, this, &QWidget::close);
+  connect(AddDoorAction, &QAction::triggered, this, &TJobWindow::AddLastDoor);
+  connect(RemoveDoorAction, &QAction::triggered, this, [this] {
+    const int row = CurrentRow();
+    if (Model->RemoveDoor(row)) SelectRow(std::min(row, Model->rowCount() - 1));
+  });
+  connect(MoveUpAction, &QAction::triggered, this, [this] {
+    const int row = CurrentRow();
+    if (Model->MoveDoorUp(row)) SelectRow(row - 1);
+  });
+  connect(MoveDownAction, &QAction::triggered, this, [this] {
+    const int row = CurrentRow();
+    if (Model->MoveDoorDown(row)) SelectRow(row + 1);
+  });
+  connect(ShowDoorAction, &QAction::triggered, this, &TJobWindow::ShowSelectedDoor);
+  connect(Table, &QAbstractItemView::activated, this, &TJobWindow::ShowSelectedDoor);
+  connect(Model, &TJobTableModel::Edited, this, &TJobWindow::Edited);
+  connect(Table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &TJobWindow::UpdateActions);
+  connect(RecentMenu, &QMenu::aboutToShow, this, &TJobWindow::FillRecentMenu);
+
+  UpdateTitle();
+  UpdateActions();
+}
+
+const door::TJob& TJobWindow::Job() const { return Model->Job(); }
+
+int TJobWindow::CurrentRow() const {
+  const QModelIndex current = Table->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void TJobWindow::SelectRow(int row) {
+  if (row < 0 || row >= Model->rowCount()) return;
+  Table->setCurrentIndex(Model->index(row, TJobTableModel::Reference));
+}
+
+bool TJobWindow::AddLastDoor() {
+  const std::optional<door::TDoorSpec> door = Link_.LastDoor ? Link_.LastDoor() : std::nullopt;
+  if (!door) return false;
+  SelectRow(Model->AddDoor(*door));
+  return true;
+}
+
+void TJobWindow::ShowSelectedDoor() {
+  const int row = CurrentRow();
+  if (row < 0 || !Link_.ShowDoor) return;
+  Link_.ShowDoor(Job().Doors[static_cast<std::size_t>(row)].Spec);
+}
+
+void TJobWindow::Edited() {
+  setWindowModified(true);
+  UpdateActions();
+}
+
+void TJobWindow::UpdateTitle() {
+  const QString name =
+      FileName_.isEmpty() ? QStringLiteral("Untitled job") : QFileInfo(FileName_).fileName();
+  setWindowTitle(QStringLiteral("%1[*] \u2014 Job").arg(name));
+}
+
+void TJobWindow::UpdateActions() {
+  const int row = CurrentRow();
+  const int rows = Model->rowCount();
+  RemoveDoorAction->setEnabled(row >= 0);
+  MoveUpAction->setEnabled(row > 0);
+  MoveDownAction->setEnabled(row >= 0 && row + 1 < rows);
+  ShowDoorAction->setEnabled(row >= 0);
+  ExportJobAction->setEnabled(rows > 0);
+  PrintJobAction->setEnabled(rows > 0);
+}
+
+bool TJobWindow::MaySetJobAside() {
+  if (!isWindowModified()) return true;
+  QMessageBox box(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
+                  QStringLiteral("The job has changes that are not saved."),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("UnsavedJobQuestion"));
+  box.setInformativeText(QStringLiteral("Do you want to save them?"));
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return Save();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TJobWindow::New() {
+  if (!MaySetJobAside()) return;
+  Model->SetJob({});
+  FileName_.clear();
+  setWindowModified(false);
+  UpdateTitle();
+  UpdateActions();
+}
+
+void TJobWindow::Open() {
+  if (!MaySetJobAside()) return;
+  const QString fileName = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Open Job"), QFileInfo(FileName_).absolutePath(), kJobFilter);
+  if (!fileName.isEmpty()) OpenFile(fileName);
+}
+
+bool TJobWindow::OpenFile(const QString& fileName) {
+  if (!MaySetJobAside()) return false;
+  jobfile::TJobFileContents contents = jobfile::ReadJobFile(QDir::toNativeSeparators(fileName));
+  if (auto* problem = std::get_if<jobfile::TJobFileProblem>(&contents)) {
+    ShowFailure(problem->Text);
+    return false;
+  }
+  Model->SetJob(std::move(std::get<door::TJob>(contents)));
+  FileName_ = fileName;
+  recentjobs::Add(fileName);
+  setWindowModified(false);
+  UpdateTitle();
+  SelectRow(0);
+  UpdateActions();
+  return true;
+}
+
+bool TJobWindow::SaveTo(const QString& fileName) {
+  if (const auto failure = jobfile::WriteJobFile(QDir::toNativeSeparators(fileName), Job())) {
+    ShowFailure(*failure);
+    return false;
+  }
+  FileName_ = fileName;
+  recentjobs::Add(fileName);
+  setWindowModified(false);
+  UpdateTitle();
+  return true;
+}
+
+bool TJobWindow::Save() { return FileName_.isEmpty() ? SaveAs() : SaveTo(FileName_); }
+
+bool TJobWindow::SaveAs() {
+  QFileDialog dialog(this, QStringLiteral("Save Job As"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(kJobFilter);
+  dialog.setDefaultSuffix(kJobSuffix);
+  if (!FileName_.isEmpty()) dialog.selectFile(FileName_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return SaveTo(dialog.selectedFiles().constFirst());
+}
+
+void TJobWindow::ExportJob() {
+  QFileDialog dialog(this, QStringLiteral("Export Job"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(
+      {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("Cut list (*.csv)")});
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  const QString stem =
+      FileName_.isEmpty() ? QStringLiteral("job") : QFileInfo(FileName_).completeBaseName();
+  dialog.selectFile(stem + QStringLiteral(".pdf"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString fileName = dialog.selectedFiles().constFirst();
+  const TSheetFormat format = SheetFormatOfName(fileName).value_or(TSheetFormat::Pdf);
+  if (const auto failure = WriteJobSheets(fileName, format, Job())) {
+    ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
+                    .arg(QDir::toNativeSeparators(fileName), *failure));
+  }
+}
+
+void TJobWindow::PrintJob() {
+  if (Job().Doors.empty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(FileName_.isEmpty() ? QStringLiteral("job")
+                                         : QFileInfo(FileName_).completeBaseName());
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintJobOn(printer);
+}
+
+bool TJobWindow::PrintJobOn(QPrinter& printer) {
+  if (PaintJobSheets(printer, Job())) return true;
+  ShowFailure(QStringLiteral("Could not print the job."));
+  return false;
+}
+
+void TJobWindow::FillRecentMenu() {
+  RecentMenu->clear();
+  for (const QString& fileName : recentjobs::List()) {
+    QAction* action = RecentMenu->addAction(QDir::toNativeSeparators(fileName));
+    connect(action, &QAction::triggered, this, [this, fileName] {
+      if (!OpenFile(fileName) && !QFileInfo::exists(fileName)) recentjobs::Remove(fileName);
+    });
+  }
+  RecentMenu->setEnabled(!RecentMenu->isEmpty());
+}
+
+void TJobWindow::ShowFailure(const QString& text) { ShowModalMessage(this, text.toStdString()); }
+
+void TJobWindow::closeEvent(QCloseEvent* event) {
+  if (MaySetJobAside()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}

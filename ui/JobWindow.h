@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+
+#include "Job.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QTableView;
+class TJobTableModel;
+
+// The Job window: the doors of one order in a table, kept in a job file.
+//
+// Add Door takes the door the main window drew last; a door's reference
+// and quantity are edited in place; Remove, Move Up and Move Down reorder;
+// Enter or a double click hands a door back to the main window, which puts
+// its values into the fields and draws it. New, Open, Save and Save As on
+// the standard keys, the recent jobs, Export Job (PDF, a sheet per door)
+// and Print Job. The title names the job and marks unsaved changes;
+// closing, opening or starting a new job with changes unsaved asks first.
+class TJobWindow final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  struct TMainWindowLink {
+    // The door drawn last, if any.
+    std::function<std::optional<door::TDoorSpec>()> LastDoor;
+    // Puts a door into the fields and draws it.
+    std::function<void(const door::TDoorSpec&)> ShowDoor;
+  };
+
+  TJobWindow(TMainWindowLink link, QWidget* parent);
+
+  const door::TJob& Job() const;
+  QString FileName() const { return FileName_; }
+  QTableView* const Table;
+  TJobTableModel* const Model;
+
+  QAction* const NewAction;
+  QAction* const OpenAction;
+  QAction* const SaveAction;
+  QAction* const SaveAsAction;
+  QAction* const ExportJobAction;
+  QAction* const PrintJobAction;
+  QAction* const CloseAction;
+  QAction* const AddDoorAction;
+  QAction* const RemoveDoorAction;
+  QAction* const MoveUpAction;
+  QAction* const MoveDownAction;
+  QAction* const ShowDoorAction;
+  QMenu* const RecentMenu;
+
+  // Adds the main window's last door; false when none has been drawn.
+  bool AddLastDoor();
+  // Opens the file without asking for it; on failure one message names the
+  // file and what is wrong, and the job shown stays as it was. Asks first
+  // about unsaved changes; false when not opened.
+  bool OpenFile(const QString& fileName);
+  // Saves to the file as it is named; false (after a message) on failure.
+  bool SaveTo(const QString& fileName);
+  bool Save();
+  bool SaveAs();
+  void New();
+  void Open();
+  void ExportJob();
+  void PrintJob();
+  bool PrintJobOn(QPrinter& printer);
+  void ShowSelectedDoor();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Save / Discard / Cancel; true when the caller may go on.
+  bool MaySetJobAside();
+  int CurrentRow() const;
+  void SelectRow(int row);
+  void Edited();
+  void UpdateTitle();
+  void UpdateActions();
+  void FillRecentMenu();
+  void ShowFailure(const QString& text);
+
+  TMainWindowLink Link_;
+  QString FileName_;
+};

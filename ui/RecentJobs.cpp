@@ -1,0 +1,39 @@
+#include "RecentJobs.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace recentjobs {
+namespace {
+
+const QString kKey = QStringLiteral("jobs/recent");
+
+QSettings Settings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("doorsketch"),
+                   QStringLiteral("doorsketch"));
+}
+
+void Store(QStringList list) {
+  if (list.size() > kKept) list.resize(kKept);
+  Settings().setValue(kKey, list);
+}
+
+}  // namespace
+
+QStringList List() { return Settings().value(kKey).toStringList(); }
+
+void Add(const QString& fileName) {
+  const QString path = QFileInfo(fileName).absoluteFilePath();
+  QStringList list = List();
+  list.removeAll(path);
+  list.prepend(path);
+  Store(list);
+}
+
+void Remove(const QString& fileName) {
+  QStringList list = List();
+  list.removeAll(QFileInfo(fileName).absoluteFilePath());
+  Store(list);
+}
+
+}  // namespace recentjobs
