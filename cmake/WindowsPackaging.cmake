@@ -30,4 +30,7 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # ships are in the installed licences folder.
 set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 
+# .doorjob files open in the program; the uninstaller removes that.
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsJobAssociation.cmake)
+
 include(CPack)

@@ -51,6 +51,11 @@ if(UNIX AND NOT APPLE)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${doorsketch_resources}/${DOORSKETCH_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # The job file's type, which the desktop entry's MimeType names; the
+  # package's trigger of shared-mime-info brings it into the database.
+  install(FILES ${doorsketch_resources}/${DOORSKETCH_APP_ID}.mime.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+    RENAME ${DOORSKETCH_APP_ID}.xml)
   install(FILES ${doorsketch_resources}/${DOORSKETCH_APP_ID}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   # The sizes scripts/render-icons makes.

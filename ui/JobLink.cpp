@@ -1,6 +1,7 @@
 #include "JobLink.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -26,11 +27,21 @@ TJobLink::TJobLink(QWidget& window, TPictureArea& picture)
   auto* separator = new QAction(&window);
   separator->setSeparator(true);
   picture.addActions({separator, ShowJobAction, AddDoorAction});
+  window.installEventFilter(this);
   connect(ShowJobAction, &QAction::triggered, this, &TJobLink::ShowJob);
   connect(AddDoorAction, &QAction::triggered, this, &TJobLink::AddDoor);
 }
 
 TJobLink::~TJobLink() = default;
+
+bool TJobLink::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &Window_ && event->type() == QEvent::Close && JobWindow_ &&
+      JobWindow_->isVisible() && !JobWindow_->close()) {
+    event->ignore();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 void TJobLink::DoorDrawn(const door::TDoorSpec& spec) {
   LastDoor_ = spec;

@@ -34,6 +34,11 @@ class TJobLink final : public QObject {
   void ShowJob();
   void AddDoor();
 
+ protected:
+  // The main window closes the Job window with it, which may ask about
+  // unsaved changes; Cancel there keeps both open.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget& Window_;
   std::optional<door::TDoorSpec> LastDoor_;

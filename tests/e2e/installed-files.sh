@@ -8,7 +8,7 @@ set -euo pipefail
 
 build=${1:?usage: $0 BUILD_DIR [CMAKE]}
 cmake=${2:-cmake}
-for tool_name in desktop-file-validate appstreamcli; do
+for tool_name in desktop-file-validate appstreamcli update-mime-database; do
   if ! command -v "$tool_name" >/dev/null 2>&1; then
     echo "missing $tool_name (scripts/install-deps test installs it)"
     [ -n "${CI:-}" ] && exit 1
@@ -25,6 +25,7 @@ expected=(
   bin/doorsketch
   share/man/man1/doorsketch.1.gz
   share/applications/$id.desktop
+  share/mime/packages/$id.xml
   share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
 )
@@ -45,4 +46,16 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.x
 # The tree as a whole: the metainfo's launchable names an installed
 # desktop entry, and the entry's icon is in the theme.
 appstreamcli validate-tree --no-net "$prefix"
-echo "PASS: ${#expected[@]} files installed, desktop entry and metainfo valid"
+# The job file's type: the database built from the package's file knows
+# *.doorjob, and the desktop entry opens it.
+mime=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-mime.XXXXXX")
+trap 'rm -rf "$prefix" "$mime"' EXIT
+cp -r "$prefix/share/mime" "$mime/"
+update-mime-database "$mime/mime"
+grep -qx '50:application/x-doorsketch-job:\*\.doorjob' "$mime/mime/globs2" ||
+  { echo "FAIL: the MIME database does not map *.doorjob to application/x-doorsketch-job"; exit 1; }
+grep -qx 'MimeType=application/x-doorsketch-job;' "$prefix/share/applications/$id.desktop" ||
+  { echo "FAIL: the desktop entry does not name application/x-doorsketch-job"; exit 1; }
+grep -qx 'Exec=doorsketch %f' "$prefix/share/applications/$id.desktop" ||
+  { echo "FAIL: the desktop entry does not pass the file to the program"; exit 1; }
+echo "PASS: ${#expected[@]} files installed, desktop entry and metainfo valid, *.doorjob known"
