@@ -20,7 +20,10 @@ std::string NextDoorReference(const TJob& job) {
   // Among size + 1 numbers from size + 1 up at most size are taken, so the
   // loop ends within size + 1 steps.
   for (std::size_t number = job.Doors.size() + 1;; ++number) {
-    std::string reference = "D" + std::to_string(number);
+    // Appended rather than "D" + ...: GCC 12 at -O3 warns falsely of an
+    // overlapping copy in the operator's insert.
+    std::string reference(1, 'D');
+    reference += std::to_string(number);
     if (!taken.contains(reference)) return reference;
   }
 }
