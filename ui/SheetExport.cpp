@@ -87,28 +87,37 @@ std::optional<TSheetFormat> SheetFormatOfName(const QString& fileName) {
   return std::nullopt;
 }
 
+QPageLayout JobSheetPageLayout(const door::TJobDoor& door) {
+  return ShopDrawingPageLayout(door::MakeShopDrawing(door.Spec));
+}
+
+void PaintJobSheet(QPainter& painter, const door::TJobDoor& door, qsizetype sheet, qsizetype sheets,
+                   QSizeF area) {
+  const double titleHeight = 2 * QFontMetricsF(TitleFont()).height();
+  painter.save();
+  painter.setFont(TitleFont());
+  painter.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignLeft | Qt::AlignTop,
+                   JobSheetTitle(door, sheet, sheets));
+  painter.translate(0, titleHeight);
+  PaintShopDrawing(painter, door::MakeShopDrawing(door.Spec),
+                   QSizeF(area.width(), area.height() - titleHeight));
+  painter.restore();
+}
+
 bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job) {
   const qsizetype sheets = static_cast<qsizetype>(job.Doors.size());
   if (sheets == 0) return false;
-  const double titleHeight = 2 * QFontMetricsF(TitleFont()).height();
   QPainter painter;
   for (qsizetype sheet = 1; sheet <= sheets; ++sheet) {
     const door::TJobDoor& door = job.Doors[static_cast<std::size_t>(sheet - 1)];
-    const door::TShopDrawing drawing = door::MakeShopDrawing(door.Spec);
     // Each sheet turned to suit its door; a layout applies from the next
     // page begun, so it is set first.
-    if (!device.setPageLayout(ShopDrawingPageLayout(drawing))) return false;
+    if (!device.setPageLayout(JobSheetPageLayout(door))) return false;
     if (sheet == 1 ? !painter.begin(&device) : !device.newPage()) return false;
     painter.resetTransform();
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    const QSizeF area = device.pageLayout().paintRect(QPageLayout::Point).size();
-    painter.setFont(TitleFont());
-    painter.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     JobSheetTitle(door, sheet, sheets));
-    painter.save();
-    painter.translate(0, titleHeight);
-    PaintShopDrawing(painter, drawing, QSizeF(area.width(), area.height() - titleHeight));
-    painter.restore();
+    PaintJobSheet(painter, door, sheet, sheets,
+                  device.pageLayout().paintRect(QPageLayout::Point).size());
   }
   return painter.end();
 }

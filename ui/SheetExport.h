@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
 #include "Job.h"
 
 class QPagedPaintDevice;
+class QPainter;
 
 // The sheets of doors and jobs written to files without a window: what
 // the command line exports, and what the Job window's Export Job writes.
@@ -28,6 +31,12 @@ std::optional<QString> WriteDoorSheet(const QString& fileName, TSheetFormat form
 // The job's sheets (PDF). Returns why not when they could not be written.
 std::optional<QString> WriteJobSheets(const QString& fileName, TSheetFormat format,
                                       const door::TJob& job);
+
+// One door's sheet of a job: its page, and what is painted on it in
+// points inside the margins, `area` large.
+QPageLayout JobSheetPageLayout(const door::TJobDoor& door);
+void PaintJobSheet(QPainter& painter, const door::TJobDoor& door, qsizetype sheet, qsizetype sheets,
+                   QSizeF area);
 
 // The job's sheets on a PDF writer or a printer, a page per door, each
 // page painted and handed to the device before the next is made. False

@@ -30,7 +30,11 @@ int main(int argc, char* argv[]) {
 
   AttachParentConsole();
   // What needs no window runs with no display, wherever it is started.
+  // Windows always has a desktop, and its own platform the fonts, which
+  // Qt's offscreen one would look for in Qt's folder there.
+#ifndef _WIN32
   if (NeedsNoDisplay(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   TApplication application(argc, argv);
   const TCommand command = ReadCommandLine(QCoreApplication::arguments());
   QTextStream errors(stderr);

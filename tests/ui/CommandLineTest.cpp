@@ -171,7 +171,10 @@ TRun RunProgram(const QStringList& arguments, const QString& workFolder) {
   process.setWorkingDirectory(workFolder);
   process.start(QStringLiteral(DOORSKETCH_PROGRAM), arguments);
   if (!process.waitForFinished(60'000)) return {};
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  // Windows ends the lines of a program's text output in CR LF.
+  const auto lines = [](QByteArray text) { return text.replace("\r\n", "\n"); };
+  return {process.exitCode(), lines(process.readAllStandardOutput()),
+          lines(process.readAllStandardError())};
 }
 
 }  // namespace
