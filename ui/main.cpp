@@ -18,6 +18,17 @@ int ShowWindow(const QString& jobFile = {}) {
   return QApplication::exec();
 }
 
+// Standard error carries the program's own messages, one a line, for a
+// script to read; Qt's notes on its platform (wine's DPI setting, a
+// missing runtime folder) would read as more of them. Only Qt's critical
+// and fatal messages get through, to the handler there was before.
+QtMessageHandler QtHandler = nullptr;
+
+void KeepQtWarningsOffStandardError(QtMsgType type, const QMessageLogContext& context,
+                                    const QString& message) {
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && QtHandler) QtHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -32,9 +43,12 @@ int main(int argc, char* argv[]) {
   // What needs no window runs with no display, wherever it is started.
   // Windows always has a desktop, and its own platform the fonts, which
   // Qt's offscreen one would look for in Qt's folder there.
+  if (NeedsNoDisplay(argc, argv)) {
 #ifndef _WIN32
-  if (NeedsNoDisplay(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    QtHandler = qInstallMessageHandler(KeepQtWarningsOffStandardError);
+  }
   TApplication application(argc, argv);
   const TCommand command = ReadCommandLine(QCoreApplication::arguments());
   QTextStream errors(stderr);

@@ -192,9 +192,15 @@ void TCommandLineTest::program_data() {
   QTest::newRow("pdf of the initial door") << "--export door.pdf" << 0 << ""
                                            << ""
                                            << "door.pdf";
-  QTest::newRow("svg") << "--export door.svg --sections 1" << 0 << ""
-                       << ""
-                       << "door.svg";
+  if (DOORSKETCH_SVG_EXPORT) {
+    QTest::newRow("svg") << "--export door.svg --sections 1" << 0 << ""
+                         << ""
+                         << "door.svg";
+  } else {
+    QTest::newRow("svg, in a build without Qt SVG") << "--export door.svg --sections 1" << 1 << ""
+                                                    << "*"
+                                                    << "";
+  }
   QTest::newRow("png") << "--export door.png --width $3FA" << 0 << ""
                        << ""
                        << "door.png";
