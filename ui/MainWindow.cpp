@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "CaptionClearance.h"
+#include "CoreText.h"
 #include "DrawAction.h"
 #include "FormDesign.h"
 #include "LongWordWrap.h"
@@ -36,10 +37,6 @@
 #include "StaticText.h"
 
 namespace {
-
-std::string_view View(const QByteArray& bytes) {
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 // The memo's description until the first drawing, blanks and all.
 const QString kDescription = QStringLiteral(
@@ -247,8 +244,8 @@ void TForm1::DrawBtnClick() {
   const QByteArray doorH = DoorHEdt->text().toUtf8();
   TMemoLines lines(*Memo1);
   const std::optional<door::TDoorSpec> drawn = door::RunDrawAction(
-      {View(mullionW), View(mullionHOB), View(doorW), View(doorH)}, NbrFramesGrp->ItemIndex(),
-      [this]() -> door::TPictureSurface& { return Image1->Surface(); },
+      {CoreView(mullionW), CoreView(mullionHOB), CoreView(doorW), CoreView(doorH)},
+      NbrFramesGrp->ItemIndex(), [this]() -> door::TPictureSurface& { return Image1->Surface(); },
       [this](std::string_view message) { ShowModalMessage(this, message); }, lines);
   if (drawn) SketchExport->DoorDrawn(*drawn);
 }

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <string>
 
+#include "CoreText.h"
+
 namespace {
 
 // Ten points, in the window's own typeface; sized in pixels so that one
@@ -29,19 +31,9 @@ door::TPageSpec PageSpec(QSizeF area) {
   return {area.width(), area.height(), metrics.height(), metrics.horizontalAdvance(u'0')};
 }
 
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QPointF Point(const door::TPagePoint& point) { return {point.X, point.Y}; }
 
 }  // namespace
-
-QString SummaryText(const door::TDoorSummary& lines) {
-  QStringList texts;
-  for (const std::string& line : lines) texts.append(Text(line));
-  return texts.join(u'\n');
-}
 
 void PaintShopDrawing(QPainter& painter, const door::TShopDrawing& drawing, QSizeF area) {
   const door::TPageSpec spec = PageSpec(area);
@@ -71,12 +63,12 @@ void PaintShopDrawing(QPainter& painter, const door::TShopDrawing& drawing, QSiz
     painter.save();
     painter.translate(Point(label.Centre));
     if (label.Vertical) painter.rotate(-90);
-    painter.drawText(centred, Qt::AlignCenter, Text(label.Text));
+    painter.drawText(centred, Qt::AlignCenter, QtText(label.Text));
     painter.restore();
   }
   for (const door::TCaptionLine& line : page.Caption) {
     painter.drawText(QRectF(Point(line.TopLeft), QSizeF(area.width(), textHeight)),
-                     Qt::AlignLeft | Qt::AlignVCenter, Text(line.Text));
+                     Qt::AlignLeft | Qt::AlignVCenter, QtText(line.Text));
   }
   painter.restore();
 }
@@ -107,7 +99,7 @@ bool PaintShopDrawingPage(QPagedPaintDevice& device, const door::TShopDrawing& d
 bool WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing) {
   QPdfWriter pdf(&output);
   pdf.setPageLayout(ShopDrawingPageLayout(drawing));
-  pdf.setTitle(Text(drawing.Caption.front()));
+  pdf.setTitle(QtText(drawing.Caption.front()));
   pdf.setCreator(QStringLiteral("Door Sketch"));
   return PaintShopDrawingPage(pdf, drawing);
 }

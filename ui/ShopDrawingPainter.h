@@ -10,10 +10,6 @@ class QString;
 class QPagedPaintDevice;
 class QPainter;
 
-// The summary lines as one text, joined by line breaks, blanks kept: the
-// drawing's description, and what Copy puts on the clipboard.
-QString SummaryText(const door::TDoorSummary& lines);
-
 // Paints the core's shop drawing with QPainter: the door's rectangles black
 // on white as in the picture, thin dimension lines with their values, and
 // the summary as a caption. The painter's units are points, with the

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QSvgGenerator>
 
+#include "CoreText.h"
 #include "ShopDrawingPainter.h"
 
 bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing) {
@@ -21,7 +22,7 @@ bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing) {
   svg.setResolution(kUnitsPerInch);
   svg.setSize(page);
   svg.setViewBox(QRect(QPoint(0, 0), page));
-  svg.setTitle(QString::fromStdString(drawing.Caption.front()));
+  svg.setTitle(QtText(drawing.Caption.front()));
   svg.setDescription(SummaryText(drawing.Caption));
   QPainter painter;
   if (!painter.begin(&svg)) return false;

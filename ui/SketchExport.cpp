@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreText.h"
 #include "DoorSummary.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
