@@ -26,6 +26,7 @@
 #include "CaptionClearance.h"
 #include "CoreText.h"
 #include "DrawAction.h"
+#include "ExportActions.h"
 #include "FormDesign.h"
 #include "LongWordWrap.h"
 #include "MemoLines.h"
@@ -33,7 +34,6 @@
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "SingleLinePaste.h"
-#include "SketchExport.h"
 #include "StaticText.h"
 
 namespace {
@@ -90,7 +90,7 @@ TForm1::TForm1(const design::TDesignScale& scale)
       MullionWEdt(new QLineEdit(QStringLiteral("35"), Panel1)),
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
       Memo1(new QPlainTextEdit(kDescription, Panel1)),
-      SketchExport(new TSketchExport(*this, *Image1)) {
+      ExportActions(new TExportActions(*this, *Image1)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
   PlaceControls(scale);
@@ -247,7 +247,7 @@ void TForm1::DrawBtnClick() {
       {CoreView(mullionW), CoreView(mullionHOB), CoreView(doorW), CoreView(doorH)},
       NbrFramesGrp->ItemIndex(), [this]() -> door::TPictureSurface& { return Image1->Surface(); },
       [this](std::string_view message) { ShowModalMessage(this, message); }, lines);
-  if (drawn) SketchExport->DoorDrawn(*drawn);
+  if (drawn) ExportActions->DoorDrawn(*drawn);
 }
 
 void TForm1::StaticText1Click() {

@@ -33,20 +33,28 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include "Application.h"
 #include "CoreText.h"
 #include "DoorSummary.h"
+#include "ExportActions.h"
 #include "FormDriver.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "ShopDrawing.h"
-#include "ShopDrawingPainter.h"
-#include "SketchExport.h"
+#include "ShopDrawingSheet.h"
+#include "ShopDrawingSvg.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -217,7 +225,7 @@ QSizeF ExpectedPaperMillimetres(const door::TShopDrawing& drawing) {
                             ? QPageSize::Letter
                             : QPageSize::A4);
   const QSizeF size = paper.size(QPageSize::Millimeter);
-  const bool landscape = ShopDrawingPageLayout(drawing).orientation() == QPageLayout::Landscape;
+  const bool landscape = ShopDrawingSheet(drawing).Layout.orientation() == QPageLayout::Landscape;
   return landscape ? size.transposed() : size;
 }
 
@@ -276,6 +284,13 @@ QMap<QString, QByteArray> Contents(const QString& folder) {
   return contents;
 }
 
+// Runs this program as saveCutShort's child.
+constexpr char kSaveArgument[] = "--save-cut-short";
+#ifdef Q_OS_UNIX
+// Smaller than any file the program saves.
+constexpr rlim_t kSizeLimit = 1024;
+#endif
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TTarget)
@@ -304,6 +319,8 @@ class TExportTest : public QObject {
   void printDialogCancelled();
   void failedSave_data();
   void failedSave();
+  void saveCutShort_data();
+  void saveCutShort();
 
  private:
   // A fresh, empty folder for each test.
@@ -327,8 +344,8 @@ void TExportTest::cleanup() {
 void TExportTest::actionsWaitForTheFirstDrawing() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  const auto actions = {form.SketchExport->CopyAction, form.SketchExport->SaveAsAction,
-                        form.SketchExport->PrintAction};
+  const auto actions = {form.ExportActions->CopyAction, form.ExportActions->SaveAsAction,
+                        form.ExportActions->PrintAction};
   for (QAction* action : actions) QVERIFY(!action->isEnabled());
 
   {
@@ -441,7 +458,7 @@ void TExportTest::keysAndContextMenu() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
-  const TSketchExport& sketch = *form.SketchExport;
+  const TExportActions& sketch = *form.ExportActions;
   QCOMPARE(sketch.CopyAction->shortcut(), QKeySequence(QKeySequence::Copy));
   QCOMPARE(sketch.SaveAsAction->shortcut(), QKeySequence(QKeySequence::Save));
   QCOMPARE(sketch.PrintAction->shortcut(), QKeySequence(QKeySequence::Print));
@@ -478,16 +495,16 @@ void TExportTest::saveAsThroughTheDialog_data() {
   QTest::newRow("extension picks the type")
       << "door.png"
       << "" << NewFile(QStringLiteral("door.png")) << png << none;
-#if DOORSKETCH_SVG_EXPORT
-  QTest::newRow("no extension takes the chosen type")
-      << "drawing"
-      << "SVG drawing (*.svg)" << NewFile(QStringLiteral("drawing.svg")) << QByteArray("<?xml")
-      << none;
-#else
-  QTest::newRow("no extension takes the chosen type")
-      << "drawing"
-      << "PDF document (*.pdf)" << NewFile(QStringLiteral("drawing.pdf")) << pdf << none;
-#endif
+  if (kWritesSvg) {
+    QTest::newRow("no extension takes the chosen type")
+        << "drawing"
+        << "SVG drawing (*.svg)" << NewFile(QStringLiteral("drawing.svg")) << QByteArray("<?xml")
+        << none;
+  } else {
+    QTest::newRow("no extension takes the chosen type")
+        << "drawing"
+        << "PDF document (*.pdf)" << NewFile(QStringLiteral("drawing.pdf")) << pdf << none;
+  }
   QTest::newRow("other extension gets the chosen one")
       << "door.v2"
       << "PNG image (*.png)" << NewFile(QStringLiteral("door.v2.png")) << png << none;
@@ -549,7 +566,7 @@ void TExportTest::savedPngIsThePictureArea() {
   Press(form, kWideDoor);
   Press(form, kInitialDoor);
   const QString file = Folder_->filePath(QStringLiteral("door.png"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Png));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Png));
   const QImage saved(file);
   QCOMPARE(saved.size(), (QSizeF(form.Image1->size()) * form.devicePixelRatioF()).toSize());
   QTRY_COMPARE(Rgb32(saved), Rgb32(ShownPicture(form)));
@@ -572,7 +589,7 @@ void TExportTest::svgHoldsEveryDimension() {
   QVERIFY(ShowActive(form));
   Press(form, door);
   const QString file = Folder_->filePath(QStringLiteral("door.svg"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Svg));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Svg));
 
   QSvgRenderer renderer(file);
   QVERIFY(renderer.isValid());
@@ -595,7 +612,7 @@ void TExportTest::pdfHoldsTheTextAndTheDoorsProportions() {
   QVERIFY(ShowActive(form));
   Press(form, door);
   const QString file = Folder_->filePath(QStringLiteral("door.pdf"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Pdf));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Pdf));
 
   const door::TDoorSpec spec = SpecOf(door);
   const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
@@ -634,13 +651,13 @@ void TExportTest::printToPdfGivesTheSamePage() {
   Press(form, kFourSections);
   const QString saved = Folder_->filePath(QStringLiteral("saved.pdf"));
   const QString printed = Folder_->filePath(QStringLiteral("printed.pdf"));
-  QVERIFY(form.SketchExport->Save(saved, door::TExportFormat::Pdf));
+  QVERIFY(form.ExportActions->Save(saved, door::TExportFormat::Pdf));
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(printed);
-  printer.setPageLayout(ShopDrawingPageLayout(door::MakeShopDrawing(SpecOf(kFourSections))));
-  QVERIFY(form.SketchExport->PrintOn(printer));
+  printer.setPageLayout(ShopDrawingSheet(door::MakeShopDrawing(SpecOf(kFourSections))).Layout);
+  QVERIFY(form.ExportActions->PrintOn(printer));
 
   QCOMPARE(PdfText(printed), PdfText(saved));
   const QImage page = PdfPage(printed, 100);
@@ -676,11 +693,11 @@ void TExportTest::failedSave_data() {
   QTest::newRow("name of a folder, PNG") << NameOfAFolder(pdf) << int(door::TExportFormat::Png);
   QTest::newRow("missing folder, PDF")
       << NewFile(QStringLiteral("missing/door.pdf")) << int(door::TExportFormat::Pdf);
-#if !DOORSKETCH_SVG_EXPORT
-  // A name ending in .svg, in a build whose Qt has no Qt SVG.
-  QTest::newRow("SVG without Qt SVG")
-      << NewFile(QStringLiteral("door.svg")) << int(door::TExportFormat::Svg);
-#endif
+  if (!kWritesSvg) {
+    // A name ending in .svg, in a build whose Qt has no Qt SVG.
+    QTest::newRow("SVG without Qt SVG")
+        << NewFile(QStringLiteral("door.svg")) << int(door::TExportFormat::Svg);
+  }
 }
 
 // One message naming the file and the reason; no file left behind, and
@@ -701,7 +718,7 @@ void TExportTest::failedSave() {
   const QMap<QString, QByteArray> before = Contents(folder);
 
   TMessageCloser messages;
-  QVERIFY(!form.SketchExport->Save(file, door::TExportFormat(format)));
+  QVERIFY(!form.ExportActions->Save(file, door::TExportFormat(format)));
   QCOMPARE(messages.Messages.size(), 1);
   const QString message = messages.Texts().constFirst();
   QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
@@ -710,10 +727,62 @@ void TExportTest::failedSave() {
 
   // The dialog cancelled: nothing written, nothing said.
   TModalHandler<QFileDialog> cancel([](QFileDialog& box) { box.reject(); });
-  form.SketchExport->SaveAs();
+  form.ExportActions->SaveAs();
   QVERIFY(cancel.Handled);
   QCOMPARE(cancel.Messages(), QStringList());
   QCOMPARE(Contents(folder), before);
+}
+
+void TExportTest::saveCutShort_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("PDF") << "door.pdf";
+  if (kWritesSvg) QTest::newRow("SVG") << "door.svg";
+  QTest::newRow("PNG") << "door.png";
+}
+
+// A save that the system cuts short (a full disk; here a limit on the size
+// of the files the process may write, whose signal it ignores, so each
+// write past it fails) says so, and leaves the old file as it was. In a
+// process of its own, this program run with kSaveArgument.
+void TExportTest::saveCutShort() {
+#ifndef Q_OS_UNIX
+  QSKIP("a limit on the size of a process's files is a POSIX one");
+#else
+  QFETCH(QString, name);
+  const QByteArray old("an old file");
+  const QString file = OldFile(name, old)(Folder_->path());
+  QVERIFY(!file.isEmpty());
+
+  QProcess child;
+  child.setChildProcessModifier([] {
+    const rlimit limit{kSizeLimit, kSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+  });
+  child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kSaveArgument), file});
+  QVERIFY(child.waitForFinished(60000));
+  const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+  QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+           qPrintable(said + QString::fromLocal8Bit(child.readAllStandardError())));
+  QVERIFY2(said.startsWith(QStringLiteral("Could not save \u201C") +
+                           QDir::toNativeSeparators(file) + QStringLiteral("\u201D: ")),
+           qPrintable(said));
+  QCOMPARE(Contents(Folder_->path()), (QMap<QString, QByteArray>{{name, old}}));
+#endif
+}
+
+// The child of saveCutShort: saves a drawn door as `file`, writing what
+// the message boxes said on its standard output. Exits 0 when the save
+// failed.
+int SaveInThisProcess(const QString& file) {
+  TForm1 form = TForm1::Create();
+  form.show();
+  Press(form, kWideDoor);
+  TMessageCloser messages;
+  const door::TExportTarget target = door::ExportTarget(CoreText(file), door::TExportFormat::Pdf);
+  const bool saved = form.ExportActions->Save(QtText(target.FileName), target.Format);
+  std::fputs(qPrintable(messages.Texts().join(u'\n')), stdout);
+  return saved ? 1 : 0;
 }
 
 int main(int argc, char* argv[]) {
@@ -721,6 +790,9 @@ int main(int argc, char* argv[]) {
   // Qt's own file dialog, which a test can fill in and answer; where the
   // platform has a native one (Windows) the program shows that instead.
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  if (argc == 3 && qstrcmp(argv[1], kSaveArgument) == 0) {
+    return SaveInThisProcess(QString::fromLocal8Bit(argv[2]));
+  }
   TExportTest test;
   return QTest::qExec(&test, argc, argv);
 }

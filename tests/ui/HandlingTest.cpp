@@ -31,7 +31,7 @@
 #include "MainWindow.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
-#include "TitleRoom.h"
+#include "TitleBar.h"
 #include "UrlRecorder.h"
 #include "WindowHarness.h"
 
@@ -54,7 +54,7 @@ struct TSeenBox {
   qreal OffScreenCentre;
   qreal OffFormCentre;
   int Width;
-  QRect TitleRoom;  // in a title bar across the box, with icon and all buttons
+  QRect TitleLabel;  // in a title bar across the box, with icon and all buttons
   int TitleWidth;
 };
 
@@ -399,14 +399,14 @@ void THandlingTest::messageBoxes() {
     QVERIFY2(box.Flags & Qt::WindowCloseButtonHint, text);
     // The title centred across the box, clear of the icon and the buttons.
     const int titleLeft = (box.Width - box.TitleWidth) / 2;
-    QVERIFY2(titleLeft >= box.TitleRoom.left() &&
-                 titleLeft + box.TitleWidth <= box.TitleRoom.right() + 1,
+    QVERIFY2(titleLeft >= box.TitleLabel.left() &&
+                 titleLeft + box.TitleWidth <= box.TitleLabel.right() + 1,
              qPrintable(QStringLiteral("%1: a title %2 wide in a box %3 wide, room from %4 to %5")
                             .arg(box.Text)
                             .arg(box.TitleWidth)
                             .arg(box.Width)
-                            .arg(box.TitleRoom.left())
-                            .arg(box.TitleRoom.right())));
+                            .arg(box.TitleLabel.left())
+                            .arg(box.TitleLabel.right())));
     QVERIFY2(box.OffScreenCentre <= 1, qPrintable(QString::number(box.OffScreenCentre)));
     QVERIFY2(box.OffFormCentre > 100, qPrintable(QString::number(box.OffFormCentre)));
   }
