@@ -98,10 +98,11 @@ int main(int argc, char* argv[]) {
     std::vector<QPicture> pictures(job.Doors.size());
     std::vector<QPageLayout> layouts;
     for (std::size_t i = 0; i < job.Doors.size(); ++i) {
-      layouts.push_back(JobSheetPageLayout(job.Doors[i]));
+      const TJobSheet sheet = MakeJobSheet(job.Doors[i]);
+      layouts.push_back(sheet.Layout);
       QPainter recorder(&pictures[i]);
-      PaintJobSheet(recorder, job.Doors[i], static_cast<qsizetype>(i + 1), doors,
-                    layouts.back().paintRect(QPageLayout::Point).size());
+      PaintJobSheet(recorder, sheet,
+                    JobSheetTitle(job.Doors[i], static_cast<qsizetype>(i + 1), doors));
     }
     const double seconds = MedianSeconds([&] {
       QFile file(pdf);

@@ -10,7 +10,7 @@
 // (TMemoLines). The window does no door arithmetic of its own. Its layout
 // is one table of design rectangles (FormDesign.h) scaled to the screen;
 // the credit bar opens the project's web page. The last door drawn can be
-// copied, saved and printed (TSketchExport), and added to a job of many
+// copied, saved and printed (TExportActions), and added to a job of many
 // doors (TJobLink).
 
 #include <QWidget>
@@ -25,7 +25,7 @@ class QPushButton;
 class TJobLink;
 class TPictureArea;
 class TRadioGroup;
-class TSketchExport;
+class TExportActions;
 class TStaticText;
 namespace design {
 class TDesignScale;
@@ -57,7 +57,7 @@ class TForm1 final : public QWidget {
   QPushButton* const DrawBtn;
   QPlainTextEdit* const Memo1;
   // Copy, Save As and Print of the last door drawn.
-  TSketchExport* const SketchExport;
+  TExportActions* const ExportActions;
   // The job of many doors, beside the window (TJobWindow, made when asked).
   TJobLink* const JobLink;
 

@@ -5,47 +5,27 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageWriter>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <functional>
 
+#include "CoreText.h"
+#include "SaveThrough.h"
 #include "ShopDrawing.h"
 #include "ShopDrawingPainter.h"
-#if DOORSKETCH_SVG_EXPORT
+#include "ShopDrawingPdf.h"
+#include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
-#endif
 
 namespace {
 
 constexpr int kPngDotsPerInch = 300;
 
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Writes through QSaveFile: `write` fills the file, and returns false when
-// the drawing could not be made; nothing is left of a failed write.
-std::optional<QString> SaveThrough(const QString& fileName,
-                                   const std::function<bool(QSaveFile&)>& write) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (!write(file)) {
-    const QString reason = file.error() != QFileDevice::NoError
-                               ? file.errorString()
-                               : QStringLiteral("the drawing could not be made");
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
-}
-
-// The sheet as the PDF's page would show it, white, at 300 dpi.
-bool WriteSheetPng(QIODevice& output, const door::TShopDrawing& drawing) {
-  const QPageLayout layout = ShopDrawingPageLayout(drawing);
-  const QRectF page = layout.fullRectPoints();
-  const QRectF paint = layout.paintRect(QPageLayout::Point);
+// The sheet as the PDF's page shows it, white, at 300 dpi.
+std::optional<QString> WriteSheetPng(QIODevice& output, const TShopDrawingSheet& sheet) {
+  const QRectF page = sheet.Layout.fullRectPoints();
+  const QRectF paint = sheet.Layout.paintRect(QPageLayout::Point);
   constexpr double kDotsPerPoint = kPngDotsPerInch / 72.0;
   QImage image((page.size() * kDotsPerPoint).toSize(), QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -55,13 +35,14 @@ bool WriteSheetPng(QIODevice& output, const door::TShopDrawing& drawing) {
     QPainter painter(&image);
     painter.scale(kDotsPerPoint, kDotsPerPoint);
     painter.translate(paint.topLeft());
-    PaintShopDrawing(painter, drawing, paint.size());
+    PaintShopDrawing(painter, sheet.Page, paint.width());
   }
   QImageWriter writer(&output, "png");
-  return writer.write(image);
+  if (writer.write(image)) return std::nullopt;
+  return writer.errorString();
 }
 
-// The job's header on a sheet, and the room it takes from the drawing.
+// The line heading a job's sheet, and the room it takes from the drawing.
 QFont TitleFont() {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(12);
@@ -69,12 +50,17 @@ QFont TitleFont() {
   return font;
 }
 
-bool WriteJobPdf(QIODevice& output, const door::TJob& job) {
+double TitleHeight() { return 2 * QFontMetricsF(TitleFont()).height(); }
+
+std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job) {
   QPdfWriter pdf(&output);
   pdf.setCreator(QStringLiteral("Door Sketch"));
-  pdf.setTitle(Text(job.Details.Job));
-  return PaintJobSheets(pdf, job);
+  pdf.setTitle(QtText(job.Details.Job));
+  if (PaintJobSheets(pdf, job)) return std::nullopt;
+  return QStringLiteral("the sheets could not be made");
 }
+
+const QString kNoCutList = QStringLiteral("this build of Door Sketch writes no cut list");
 
 }  // namespace
 
@@ -87,20 +73,24 @@ std::optional<TSheetFormat> SheetFormatOfName(const QString& fileName) {
   return std::nullopt;
 }
 
-QPageLayout JobSheetPageLayout(const door::TJobDoor& door) {
-  return ShopDrawingPageLayout(door::MakeShopDrawing(door.Spec));
+TJobSheet MakeJobSheet(const door::TJobDoor& door) {
+  const door::TShopDrawing drawing = door::MakeShopDrawing(door.Spec);
+  // The sheet's page, turned as the door's own sheet is, with the drawing
+  // laid out in what the heading leaves.
+  TJobSheet sheet{ShopDrawingSheet(drawing).Layout, {}};
+  const QSizeF area = sheet.Layout.paintRect(QPageLayout::Point).size();
+  sheet.Page = door::LayoutShopDrawingPage(
+      drawing, ShopDrawingPageSpec(QSizeF(area.width(), area.height() - TitleHeight())));
+  return sheet;
 }
 
-void PaintJobSheet(QPainter& painter, const door::TJobDoor& door, qsizetype sheet, qsizetype sheets,
-                   QSizeF area) {
-  const double titleHeight = 2 * QFontMetricsF(TitleFont()).height();
+void PaintJobSheet(QPainter& painter, const TJobSheet& sheet, const QString& title) {
+  const double width = sheet.Layout.paintRect(QPageLayout::Point).width();
   painter.save();
   painter.setFont(TitleFont());
-  painter.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignLeft | Qt::AlignTop,
-                   JobSheetTitle(door, sheet, sheets));
-  painter.translate(0, titleHeight);
-  PaintShopDrawing(painter, door::MakeShopDrawing(door.Spec),
-                   QSizeF(area.width(), area.height() - titleHeight));
+  painter.drawText(QRectF(0, 0, width, TitleHeight()), Qt::AlignLeft | Qt::AlignTop, title);
+  painter.translate(0, TitleHeight());
+  PaintShopDrawing(painter, sheet.Page, width);
   painter.restore();
 }
 
@@ -108,23 +98,22 @@ bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job) {
   const qsizetype sheets = static_cast<qsizetype>(job.Doors.size());
   if (sheets == 0) return false;
   QPainter painter;
-  for (qsizetype sheet = 1; sheet <= sheets; ++sheet) {
-    const door::TJobDoor& door = job.Doors[static_cast<std::size_t>(sheet - 1)];
-    // Each sheet turned to suit its door; a layout applies from the next
-    // page begun, so it is set first.
-    if (!device.setPageLayout(JobSheetPageLayout(door))) return false;
-    if (sheet == 1 ? !painter.begin(&device) : !device.newPage()) return false;
+  for (qsizetype number = 1; number <= sheets; ++number) {
+    const door::TJobDoor& door = job.Doors[static_cast<std::size_t>(number - 1)];
+    const TJobSheet sheet = MakeJobSheet(door);
+    // A layout applies from the next page begun, so it is set first.
+    if (!device.setPageLayout(sheet.Layout)) return false;
+    if (number == 1 ? !painter.begin(&device) : !device.newPage()) return false;
     painter.resetTransform();
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    PaintJobSheet(painter, door, sheet, sheets,
-                  device.pageLayout().paintRect(QPageLayout::Point).size());
+    PaintJobSheet(painter, sheet, JobSheetTitle(door, number, sheets));
   }
   return painter.end();
 }
 
 QString JobSheetTitle(const door::TJobDoor& door, qsizetype sheet, qsizetype sheets) {
   return QStringLiteral("Door %1, %2 off, sheet %3 of %4")
-      .arg(Text(door.Reference))
+      .arg(QtText(door.Reference))
       .arg(door.Quantity)
       .arg(sheet)
       .arg(sheets);
@@ -133,33 +122,29 @@ QString JobSheetTitle(const door::TJobDoor& door, qsizetype sheet, qsizetype she
 std::optional<QString> WriteDoorSheet(const QString& fileName, TSheetFormat format,
                                       const door::TJobDetails& /*details*/,
                                       const door::TDoorSpec& spec) {
+  if (format == TSheetFormat::Csv) return kNoCutList;
   const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
-  switch (format) {
-    case TSheetFormat::Pdf:
-      return SaveThrough(fileName,
-                         [&](QSaveFile& file) { return WriteShopDrawingPdf(file, drawing); });
-    case TSheetFormat::Png:
-      return SaveThrough(fileName, [&](QSaveFile& file) { return WriteSheetPng(file, drawing); });
-    case TSheetFormat::Svg:
-#if DOORSKETCH_SVG_EXPORT
-      return SaveThrough(fileName,
-                         [&](QSaveFile& file) { return WriteShopDrawingSvg(file, drawing); });
-#else
-      return QStringLiteral("this build of Door Sketch writes no SVG drawings");
-#endif
-    case TSheetFormat::Csv:
-      break;
-  }
-  return QStringLiteral("this build of Door Sketch writes no cut list");
+  const TShopDrawingSheet sheet = ShopDrawingSheet(drawing);
+  return SaveThrough(fileName, [&](QSaveFile& file) -> std::optional<QString> {
+    switch (format) {
+      case TSheetFormat::Pdf:
+        return WriteShopDrawingPdf(file, drawing, sheet);
+      case TSheetFormat::Svg:
+        return WriteShopDrawingSvg(file, drawing, sheet);
+      case TSheetFormat::Png:
+        return WriteSheetPng(file, sheet);
+      case TSheetFormat::Csv:
+        break;
+    }
+    return kNoCutList;
+  });
 }
 
 std::optional<QString> WriteJobSheets(const QString& fileName, TSheetFormat format,
                                       const door::TJob& job) {
   if (job.Doors.empty()) return QStringLiteral("the job has no doors");
-  if (format == TSheetFormat::Pdf) {
-    return SaveThrough(fileName, [&](QSaveFile& file) { return WriteJobPdf(file, job); });
-  }
-  if (format == TSheetFormat::Csv)
-    return QStringLiteral("this build of Door Sketch writes no cut list");
-  return QStringLiteral("a job's sheets are written as PDF (.pdf)");
+  if (format == TSheetFormat::Csv) return kNoCutList;
+  if (format != TSheetFormat::Pdf)
+    return QStringLiteral("a job's sheets are written as PDF (.pdf)");
+  return SaveThrough(fileName, [&](QSaveFile& file) { return WriteJobPdf(file, job); });
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPageLayout>
-#include <QSizeF>
 #include <QString>
 #include <optional>
 
 #include "Job.h"
+#include "ShopDrawing.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -32,11 +32,16 @@ std::optional<QString> WriteDoorSheet(const QString& fileName, TSheetFormat form
 std::optional<QString> WriteJobSheets(const QString& fileName, TSheetFormat format,
                                       const door::TJob& job);
 
-// One door's sheet of a job: its page, and what is painted on it in
-// points inside the margins, `area` large.
-QPageLayout JobSheetPageLayout(const door::TJobDoor& door);
-void PaintJobSheet(QPainter& painter, const door::TJobDoor& door, qsizetype sheet, qsizetype sheets,
-                   QSizeF area);
+// One door's sheet of a job: its page, and the drawing laid out in points
+// inside the margins below the sheet's heading. Made and painted one at a
+// time, so that a long job holds one sheet at once.
+struct TJobSheet {
+  QPageLayout Layout;
+  door::TShopDrawingPage Page;
+};
+TJobSheet MakeJobSheet(const door::TJobDoor& door);
+// With the painter's origin at the corner inside the margins, in points.
+void PaintJobSheet(QPainter& painter, const TJobSheet& sheet, const QString& title);
 
 // The job's sheets on a PDF writer or a printer, a page per door, each
 // page painted and handed to the device before the next is made. False

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Specs, NumberChecks,
                                            TNumberCheckCase{"relation_skipped_after_bad_width",
                                                             {2100, 0, 2, 5000, 35},
                                                             {"Invalid Door Width"}}),
-                         testing::TRowName{});
+                         doortest::TRowName{});
 
 TJob JobOf(std::vector<std::string> references) {
   TJob job;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](TJob& j) { return SetDoorReference(j, 3, "X"); },
                        false,
                        {"A"}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 struct TQuantityCase {
   const char* Name;
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Job, Quantities,
                                            TQuantityCase{"largest", 2147483647, true},
                                            TQuantityCase{"zero", 0, false},
                                            TQuantityCase{"negative", -2, false}),
-                         testing::TRowName{});
+                         doortest::TRowName{});
 
 TEST(Job, TotalCountAddsQuantitiesWithoutWrapping) {
   TJob job = JobOf({"A", "B", "C"});

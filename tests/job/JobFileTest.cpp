@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("it has more than 100000 doors")},
         TRefusalCase{"larger_than_64_MiB", QByteArray(kMaxFileBytes + 1, ' '),
                      QStringLiteral("it is larger than 64 MiB")}),
-    door::testing::TRowName{});
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace jobfile

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <variant>
 
+#include "FormDriver.h"
 #include "JobFile.h"
 #include "JobLink.h"
 #include "JobTableModel.h"
@@ -32,13 +33,6 @@ QStringList References(const door::TJob& job) {
   QStringList references;
   for (const auto& door : job.Doors) references.append(QString::fromStdString(door.Reference));
   return references;
-}
-
-void Draw(TForm1& form, const QString& height, const QString& width, int sectionIndex) {
-  form.DoorHEdt->setText(height);
-  form.DoorWEdt->setText(width);
-  form.NbrFramesGrp->SetItemIndex(sectionIndex);
-  form.DrawBtnClick();
 }
 
 // Types into a cell as a user does: the cell's editor opened in place,
@@ -105,7 +99,7 @@ void TJobWindowTest::initTestCase() {
 
 void TJobWindowTest::addEditAndReorder() {
   TForm1 form = TForm1::Create();
-  QVERIFY(harness::ShowActive(form));
+  QVERIFY(doortest::ShowActive(form));
   QVERIFY(!form.JobLink->AddDoorAction->isEnabled());  // nothing drawn yet
   form.DrawBtnClick();
   QTest::keyClick(&form, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
@@ -116,9 +110,11 @@ void TJobWindowTest::addEditAndReorder() {
   QVERIFY(job.isWindowModified());
   QCOMPARE(job.windowTitle(), QStringLiteral("Untitled job[*] \u2014 Job"));
 
-  Draw(form, QStringLiteral("2000"), QStringLiteral("900"), 0);
+  doortest::Press(form, {QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("900"),
+                         QStringLiteral("2000"), 0});
   form.JobLink->AddDoorAction->trigger();
-  Draw(form, QStringLiteral("2200"), QStringLiteral("1200"), 3);
+  doortest::Press(form, {QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1200"),
+                         QStringLiteral("2200"), 3});
   job.AddDoorAction->trigger();  // the Job window's own Add Door
   QCOMPARE(References(job.Job()), (QStringList{"D1", "D2", "D3"}));
   QCOMPARE(job.Job().Doors[2].Spec.Frames, 4);
@@ -160,7 +156,7 @@ void TJobWindowTest::quantityEditedInPlace() {
   QFETCH(QString, typed);
   QFETCH(int, quantity);
   TForm1 form = TForm1::Create();
-  QVERIFY(harness::ShowActive(form));
+  QVERIFY(doortest::ShowActive(form));
   form.DrawBtnClick();
   form.JobLink->AddDoor();
   TJobWindow& job = form.JobLink->Window();
@@ -171,7 +167,7 @@ void TJobWindowTest::quantityEditedInPlace() {
 
 void TJobWindowTest::doorHandedBack() {
   TForm1 form = TForm1::Create();
-  QVERIFY(harness::ShowActive(form));
+  QVERIFY(doortest::ShowActive(form));
   door::TJob job;
   job.Doors = {{"A", 1, {2100, 1018, 2, 500, 35}}, {"B", 2, {2000, 900, 3, 400, 30}}};
   const QString file = Dir_.filePath(QStringLiteral("handed-back.doorjob"));
@@ -182,11 +178,8 @@ void TJobWindowTest::doorHandedBack() {
   window.Table->setFocus();
   window.Table->setCurrentIndex(window.Model->index(1, TJobTableModel::Height));
   QTest::keyClick(window.Table, Qt::Key_Return);
-  QCOMPARE(form.DoorHEdt->text(), QStringLiteral("2000"));
-  QCOMPARE(form.DoorWEdt->text(), QStringLiteral("900"));
-  QCOMPARE(form.MullionHOBEdt->text(), QStringLiteral("400"));
-  QCOMPARE(form.MullionWEdt->text(), QStringLiteral("30"));
-  QCOMPARE(form.NbrFramesGrp->ItemIndex(), 2);
+  const doortest::TDoorEntry entered = doortest::Entered(form);
+  QCOMPARE(doortest::SpecOf(entered), (door::TDoorSpec{2000, 900, 3, 400, 30}));
   // Drawn, as a press draws it: the summary replaced.
   QVERIFY(form.Memo1->toPlainText().startsWith(
       QStringLiteral("Door dimensions: 900 W x 2000 H with 3 sections")));
@@ -195,7 +188,7 @@ void TJobWindowTest::doorHandedBack() {
 
 void TJobWindowTest::saveOpenAndRecent() {
   TForm1 form = TForm1::Create();
-  QVERIFY(harness::ShowActive(form));
+  QVERIFY(doortest::ShowActive(form));
   form.DrawBtnClick();
   QTest::keyClick(&form, Qt::Key_J, Qt::ControlModifier);
   TJobWindow& job = form.JobLink->Window();
@@ -220,7 +213,7 @@ void TJobWindowTest::saveOpenAndRecent() {
 
 void TJobWindowTest::openRefusedLeavesTheJob() {
   TForm1 form = TForm1::Create();
-  QVERIFY(harness::ShowActive(form));
+  QVERIFY(doortest::ShowActive(form));
   form.DrawBtnClick();
   form.JobLink->AddDoor();
   TJobWindow& job = form.JobLink->Window();
@@ -230,7 +223,7 @@ void TJobWindowTest::openRefusedLeavesTheJob() {
   bad.write(R"({"format": "doorsketch-job", "version": 1, "doors": [{"reference": "X"}]})");
   bad.close();
   job.setWindowModified(false);
-  harness::TMessageCloser messages;
+  doortest::TMessageCloser messages;
   QVERIFY(!job.OpenFile(file));
   QCOMPARE(messages.Texts(),
            QStringList{QStringLiteral("Could not open \u201C%1\u201D: door 1 (\u201CX\u201D): "
@@ -253,7 +246,7 @@ void TJobWindowTest::unsavedChanges() {
   QFETCH(bool, closed);
   QFETCH(bool, saved);
   TForm1 form = TForm1::Create();
-  QVERIFY(harness::ShowActive(form));
+  QVERIFY(doortest::ShowActive(form));
   form.DrawBtnClick();
   form.JobLink->AddDoor();
   TJobWindow& job = form.JobLink->Window();
