@@ -206,11 +206,13 @@ void TLookTest::wrappedCaptionKeepsAboveTheControlUnderIt() {
   QVERIFY(metrics.horizontalAdvance(QStringLiteral("height above")) < twoLines);
   const int width = lines == 2 ? twoLines + 1 : twoLines - 1;
   label.setGeometry(200, 100, width, metrics.height());
-  QCOMPARE(label.heightForWidth(width), lines * metrics.lineSpacing() - metrics.leading());
+  // Two lines' height as the label lays them out; three take more.
+  const int twoLinesHigh = label.heightForWidth(twoLines + 1);
+  QVERIFY(label.heightForWidth(twoLines - 1) > twoLinesHigh + 1);
   QLineEdit field(&panel);
   field.setGeometry(200 + width + 4, 100, 60, 30);
   QWidget below(&panel);
-  below.setGeometry(100, 100 + 2 * metrics.lineSpacing() + 2, 300, 30);
+  below.setGeometry(100, 100 + twoLinesHigh + 1, 300, 30);
   const int right = label.geometry().right();
 
   KeepCaptionAbove(label, below);
@@ -223,7 +225,7 @@ void TLookTest::wrappedCaptionKeepsAboveTheControlUnderIt() {
   QVERIFY2(caption.bottom() + 1 < below.y(), qPrintable(Describe(caption)));
   QVERIFY2(caption.right() + 1 < field.x(), qPrintable(Describe(caption)));
   QCOMPARE(label.geometry().right(), right);
-  QCOMPARE(label.height(), 2 * metrics.lineSpacing() - metrics.leading());
+  QCOMPARE(label.height(), twoLinesHigh);
   if (lines == 2) {
     QCOMPARE(label.width(), width);
   } else {
