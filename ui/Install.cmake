@@ -23,16 +23,7 @@ qt_add_resources(doorsketch_window doorsketch_icon
     ${doorsketch_resources}/icons/128.png)
 
 # Explorer's icon and the version record (Properties > Details) of
-# doorsketch.exe, from the project's version as major.minor.patch.tweak.
-set(doorsketch_version_parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
-  ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
-list(LENGTH doorsketch_version_parts doorsketch_version_length)
-while(doorsketch_version_length LESS 4)
-  list(APPEND doorsketch_version_parts 0)
-  list(LENGTH doorsketch_version_parts doorsketch_version_length)
-endwhile()
-list(JOIN doorsketch_version_parts "," DOORSKETCH_VERSION_COMMAS)
-list(JOIN doorsketch_version_parts "." DOORSKETCH_VERSION_DOTS)
+# doorsketch.exe.
 set(DOORSKETCH_ICO ${doorsketch_resources}/doorsketch.ico)
 # Configured on every platform, so that the Linux build can check it with
 # a cross resource compiler; compiled in only on Windows.
