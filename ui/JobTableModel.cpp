@@ -1,6 +1,7 @@
 #include "JobTableModel.h"
 
 #include <QByteArray>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -125,7 +126,10 @@ bool TJobTableModel::setData(const QModelIndex& index, const QVariant& value, in
   const auto row = static_cast<std::size_t>(index.row());
   bool changed = false;
   if (index.column() == Reference) {
-    changed = door::SetDoorReference(Job_, row, value.toString().toUtf8().toStdString());
+    std::string reference = value.toString().toStdString();
+    // Leaving the editor as it opened changes nothing, and marks nothing.
+    if (row < Job_.Doors.size() && Job_.Doors[row].Reference == reference) return true;
+    changed = door::SetDoorReference(Job_, row, std::move(reference));
   } else if (index.column() == Quantity) {
     const QByteArray text = value.toString().toUtf8();
     const auto quantity = door::TryFieldTextToInt(

@@ -197,11 +197,14 @@ void TJobWindow::Open() {
   if (!MaySetJobAside()) return;
   const QString fileName = QFileDialog::getOpenFileName(
       this, QStringLiteral("Open Job"), QFileInfo(FileName_).absolutePath(), kJobFilter);
-  if (!fileName.isEmpty()) OpenFile(fileName);
+  if (!fileName.isEmpty()) LoadFile(fileName);
 }
 
 bool TJobWindow::OpenFile(const QString& fileName) {
-  if (!MaySetJobAside()) return false;
+  return MaySetJobAside() && LoadFile(fileName);
+}
+
+bool TJobWindow::LoadFile(const QString& fileName) {
   jobfile::TJobFileContents contents = jobfile::ReadJobFile(QDir::toNativeSeparators(fileName));
   if (auto* problem = std::get_if<jobfile::TJobFileProblem>(&contents)) {
     ShowFailure(problem->Text);

@@ -76,6 +76,8 @@ class TJobWindow final : public QMainWindow {
  private:
   // Save / Discard / Cancel; true when the caller may go on.
   bool MaySetJobAside();
+  // Opens the file, whatever the job shown holds.
+  bool LoadFile(const QString& fileName);
   int CurrentRow() const;
   void SelectRow(int row);
   void Edited();
