@@ -66,6 +66,23 @@ struct TOptions {
   }
 };
 
+// Qt prints its own options only from QCommandLineParser::process(),
+// which ends the program (and on Windows may show them in a message box):
+// the common ones, as Qt's documentation lists them.
+const QString kQtOptions = QStringLiteral(
+    "\nQt's own options, which every Qt program takes:\n"
+    "  -platform <name[:options]>  The platform plugin: xcb, wayland, offscreen, windows, ...\n"
+    "  -platformpluginpath <path>  Where platform plugins are looked for.\n"
+    "  -platformtheme <name>       The platform theme.\n"
+    "  -plugin <plugin>            An extra plugin to load.\n"
+    "  -qwindowgeometry <geometry> The main window's geometry (-geometry on X11).\n"
+    "  -qwindowtitle <title>       The main window's title (-title on X11).\n"
+    "  -qwindowicon <icon>         The main window's icon.\n"
+    "  -style <style>              The widget style.\n"
+    "  -stylesheet <file>          A style sheet for the widgets.\n"
+    "  -reverse                    Right-to-left layout.\n"
+    "  -display <display>          The X server to use (X11).\n");
+
 std::optional<std::int32_t> Whole(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   return door::TryFieldTextToInt(
@@ -97,9 +114,8 @@ class TReading {
 
   TCommand Read(const QStringList& arguments) {
     if (!Parser.parse(arguments)) return Usage(Parser.errorText());
-    if (Parser.isSet(QStringLiteral("help-all")) || Parser.isSet(QStringLiteral("help"))) {
-      return TPrintAndExit{HelpText(), 0};
-    }
+    if (Parser.isSet(QStringLiteral("help-all"))) return TPrintAndExit{HelpText() + kQtOptions, 0};
+    if (Parser.isSet(QStringLiteral("help"))) return TPrintAndExit{HelpText(), 0};
     if (Parser.isSet(QStringLiteral("version"))) {
       return TPrintAndExit{QStringLiteral("doorsketch " DOORSKETCH_VERSION "\n"), 0};
     }

@@ -68,6 +68,8 @@ void TCommandLineTest::reads_data() {
   QTest::newRow("version") << "--version" << PrintAndExit << 0 << "doorsketch 1.0.0";
   QTest::newRow("help") << "--help" << PrintAndExit << 0
                         << "Usage: doorsketch [options] [FILE.doorjob]";
+  QTest::newRow("help with Qt's options")
+      << "--help-all" << PrintAndExit << 0 << "Usage: doorsketch [options] [FILE.doorjob]";
   QTest::newRow("unknown option") << "--colour red" << PrintAndExit << 2
                                   << "doorsketch: Unknown option 'colour'.";
   QTest::newRow("missing value") << "--export" << PrintAndExit << 2
@@ -104,6 +106,7 @@ void TCommandLineTest::reads() {
   if (const auto* print = std::get_if<TPrintAndExit>(&command)) {
     QCOMPARE(print->Status, status);
     QCOMPARE(print->Text.section(u'\n', 0, 0), firstLine);
+    QCOMPARE(print->Text.contains(QStringLiteral("-platform <name")), arguments == u"--help-all");
   }
 }
 
