@@ -49,6 +49,7 @@
 #include "DoorSummary.h"
 #include "ExportActions.h"
 #include "FormDriver.h"
+#include "PdfReadBack.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
@@ -60,6 +61,10 @@
 namespace {
 
 using doortest::InitialEntry;
+using doortest::PdfPage;
+using doortest::PdfReaderMissing;
+using doortest::PdfText;
+using doortest::PdfWords;
 using doortest::Press;
 using doortest::ShowActive;
 using doortest::ShownPicture;
@@ -153,54 +158,6 @@ QStringList SvgTexts(const QString& file) {
   return texts;
 }
 #endif
-
-// A poppler tool's output, or why it could not be run.
-struct TToolRun {
-  QByteArray Output;
-  QString Problem;
-};
-
-TToolRun RunTool(const QString& tool, const QStringList& arguments) {
-  const QString path = QStandardPaths::findExecutable(tool);
-  if (path.isEmpty()) return {{}, tool + QStringLiteral(" (poppler-utils) is not installed")};
-  QProcess process;
-  process.start(path, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-    return {{},
-            tool + QStringLiteral(" failed: ") +
-                QString::fromLocal8Bit(process.readAllStandardError())};
-  }
-  return {process.readAllStandardOutput(), {}};
-}
-
-// Why a PDF cannot be read back here; empty when poppler's tools are at hand.
-QString PdfReaderMissing() {
-  for (const QString& tool : {QStringLiteral("pdftotext"), QStringLiteral("pdftoppm")}) {
-    if (QStandardPaths::findExecutable(tool).isEmpty()) {
-      return tool + QStringLiteral(" (poppler-utils) is not installed: the PDF is not read back");
-    }
-  }
-  return {};
-}
-
-QStringList PdfWords(const QString& file) {
-  const TToolRun run = RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-  return QString::fromUtf8(run.Output)
-      .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
-QString PdfText(const QString& file) {
-  return QString::fromUtf8(
-      RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).Output);
-}
-
-QImage PdfPage(const QString& file, int dpi) {
-  const QString stem = file + QStringLiteral(".render");
-  RunTool(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-           QStringLiteral("-png"), QStringLiteral("-singlefile"), file, stem});
-  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-}
 
 // The longest straight runs of dark pixels across and down the page: the
 // outline's width and height (and the dimension lines as long as them).
