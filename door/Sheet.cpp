@@ -95,6 +95,7 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
                          const std::string& program, const TTextMeasure& measure, bool landscape) {
   TSheet sheet;
   const TPaperSize paper = PaperPoints(details.Paper);
+  sheet.Paper = details.Paper;
   sheet.Landscape = landscape;
   sheet.Width = landscape ? paper.Height : paper.Width;
   sheet.Height = landscape ? paper.Width : paper.Height;

@@ -24,6 +24,7 @@ namespace door {
 // small or large the door: what does not fit moves out or the scale goes
 // down.
 struct TSheet {
+  TPaper Paper = TPaper::A4;
   double Width = 0, Height = 0;  // the paper as turned, in points
   bool Landscape = false;
   TBox Printable;                     // inside the margins

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPageLayout>
-#include <QSizeF>
 
-#include "ShopDrawing.h"
+#include "DoorSummary.h"
+#include "DrawingDetails.h"
+#include "Sheet.h"
 
 class QIODevice;
 class QString;
@@ -14,21 +16,32 @@ class QPainter;
 // drawing's description, and what Copy puts on the clipboard.
 QString SummaryText(const door::TDoorSummary& lines);
 
-// Paints the core's shop drawing with QPainter: the door's rectangles black
-// on white as in the picture, thin dimension lines with their values, and
-// the summary as a caption. The painter's units are points, with the
-// origin at the top-left corner of an area of `area` points.
-void PaintShopDrawing(QPainter& painter, const door::TShopDrawing& drawing, QSizeF area);
+// The widths of texts in the sheet's typeface, for the core's layout, so
+// that what it keeps apart is what gets painted.
+door::TTextMeasure SheetTextMeasure();
 
-// The page a drawing goes on: the locale's paper (Letter where US measures
-// are the custom, A4 elsewhere), turned whichever way the drawing comes out
-// larger, with margins of 15 mm.
-QPageLayout ShopDrawingPageLayout(const door::TShopDrawing& drawing);
+// The sheet of a door with these details (the date as it is to be shown),
+// measured in the sheet's typeface.
+door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details);
 
-// One page on a PDF writer or a printer, inside the margins of the device's
-// own page layout. False when the device cannot be painted on.
-bool PaintShopDrawingPage(QPagedPaintDevice& device, const door::TShopDrawing& drawing);
+// Paints the core's laid-out sheet with QPainter: the door's rectangles
+// black on white as in the picture, thin dimension lines with their
+// values, the cut list and the title block, long values elided to their
+// cells. The painter's units are points, origin at the paper's top-left
+// corner.
+void PaintSheet(QPainter& painter, const door::TSheet& sheet);
 
-// The drawing as a PDF document of one page (ShopDrawingPageLayout), written
-// to `output`. False when the document could not be made.
-bool WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing);
+// The paper the sheet is laid out on, turned as it is, with no margins of
+// its own: the sheet keeps its own.
+QPageLayout SheetPageLayout(const door::TSheet& sheet);
+
+// One page on a PDF writer or a printer, the whole paper. False when the
+// device cannot be painted on.
+bool PaintSheetPage(QPagedPaintDevice& device, const door::TSheet& sheet);
+
+// The sheet as a PDF document of one page, written to `output`. False when
+// the document could not be made.
+bool WriteSheetPdf(QIODevice& output, const door::TSheet& sheet, const QString& title);
+
+// The same page as an image at `dpi`, white under everything.
+QImage SheetImage(const door::TSheet& sheet, int dpi);

@@ -1,32 +1,33 @@
 #include "ShopDrawingSvg.h"
 
-#include <QPageLayout>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QSvgGenerator>
+#include <cmath>
 
 #include "ShopDrawingPainter.h"
 
-bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing) {
-  const QPageLayout layout = ShopDrawingPageLayout(drawing);
+bool WriteSheetSvg(QIODevice& output, const door::TSheet& sheet, const QString& title,
+                   const QString& description) {
   // Tenths of a millimetre: A4 and Letter are whole numbers of them, and
   // the generator's size is in whole units.
   constexpr int kUnitsPerInch = 254;
-  const QSize page = (layout.fullRect(QPageLayout::Millimeter).size() * 10).toSize();
+  const double perPoint = kUnitsPerInch / 72.0;
+  const QSize page(static_cast<int>(std::lround(sheet.Width * perPoint)),
+                   static_cast<int>(std::lround(sheet.Height * perPoint)));
   QSvgGenerator svg;
   svg.setOutputDevice(&output);
   svg.setResolution(kUnitsPerInch);
   svg.setSize(page);
   svg.setViewBox(QRect(QPoint(0, 0), page));
-  svg.setTitle(QString::fromStdString(drawing.Caption.front()));
-  svg.setDescription(SummaryText(drawing.Caption));
+  svg.setTitle(title);
+  svg.setDescription(description);
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  painter.translate(layout.paintRect(QPageLayout::Millimeter).topLeft() * 10);
-  painter.scale(kUnitsPerInch / 72.0, kUnitsPerInch / 72.0);
-  PaintShopDrawing(painter, drawing, layout.paintRect(QPageLayout::Point).size());
+  painter.scale(perPoint, perPoint);
+  PaintSheet(painter, sheet);
   return painter.end();
 }

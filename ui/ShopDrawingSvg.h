@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ShopDrawing.h"
+#include "Sheet.h"
 
 class QIODevice;
+class QString;
 
-// The drawing as an SVG document of one page (ShopDrawingPageLayout),
-// written to `output`. False when the document could not be made.
-bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing);
+// The sheet as an SVG document of one page, the paper's size, written to
+// `output`. False when the document could not be made.
+bool WriteSheetSvg(QIODevice& output, const door::TSheet& sheet, const QString& title,
+                   const QString& description);

@@ -19,10 +19,11 @@
 #include <memory>
 #include <string>
 
+#include "CutListCsv.h"
 #include "DoorSummary.h"
+#include "DrawingDetailsDialog.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
-#include "ShopDrawing.h"
 #include "ShopDrawingPainter.h"
 #if DOORSKETCH_SVG_EXPORT
 #include "ShopDrawingSvg.h"
@@ -31,6 +32,9 @@
 namespace {
 
 using door::TExportFormat;
+
+// The resolution of a saved or copied PNG: a sheet a printer does justice.
+constexpr int kImageDpi = 300;
 
 // The save dialog's types, in the order it lists them.
 struct TFileType {
@@ -43,6 +47,7 @@ constexpr std::array kFileTypes = {
     TFileType{TExportFormat::Svg, "SVG drawing (*.svg)"},
 #endif
     TFileType{TExportFormat::Pdf, "PDF document (*.pdf)"},
+    TFileType{TExportFormat::Csv, "Cut list (*.csv)"},
 };
 
 QString Filter(TExportFormat format) {
@@ -64,7 +69,7 @@ QString Extension(TExportFormat format) {
   return QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
 }
 
-QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget& window) {
+QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& window) {
   auto* action = new QAction(text, &window);
   action->setShortcut(key);
   action->setShortcutVisibleInContextMenu(true);
@@ -73,25 +78,45 @@ QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget&
   return action;
 }
 
+QString Title(const door::TDoorSpec& spec) {
+  return QString::fromStdString(door::DoorSummaryLines(spec).front());
+}
+
+QByteArray Png(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "png").write(image);
+  return png;
+}
+
 }  // namespace
 
-TSketchExport::TSketchExport(QWidget& window, TPictureArea& picture)
+TSketchExport::TSketchExport(QWidget& window, TPictureArea& picture, TDrawingDetailsStore store)
     : QObject(&window),
       CopyAction(MakeAction(QStringLiteral("&Copy"), QKeySequence::Copy, window)),
       SaveAsAction(MakeAction(QStringLiteral("Save &As..."), QKeySequence::Save, window)),
       PrintAction(MakeAction(QStringLiteral("&Print..."), QKeySequence::Print, window)),
+      DetailsAction(MakeAction(QStringLiteral("Drawing &Details\u2026"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), window)),
       Window_(window),
-      Picture_(picture) {
+      Store_(std::move(store)) {
   CopyAction->setObjectName(QStringLiteral("CopyAction"));
   SaveAsAction->setObjectName(QStringLiteral("SaveAsAction"));
   PrintAction->setObjectName(QStringLiteral("PrintAction"));
+  DetailsAction->setObjectName(QStringLiteral("DetailsAction"));
+  DetailsAction->setEnabled(true);
   // Window-wide keys; a text field with the focus keeps Ctrl+C for its
   // own selection, as Qt's text controls claim the standard copy key.
   connect(CopyAction, &QAction::triggered, this, &TSketchExport::Copy);
   connect(SaveAsAction, &QAction::triggered, this, &TSketchExport::SaveAs);
   connect(PrintAction, &QAction::triggered, this, &TSketchExport::Print);
+  connect(DetailsAction, &QAction::triggered, this, &TSketchExport::EditDetails);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
-  picture.addActions({CopyAction, SaveAsAction, PrintAction});
+  picture.addActions({CopyAction, SaveAsAction, PrintAction, DetailsAction});
+  // A click on the picture takes the focus out of a field, so that Ctrl+C
+  // then copies the sheet rather than the field's selection.
+  picture.setFocusPolicy(Qt::ClickFocus);
 }
 
 void TSketchExport::DoorDrawn(const door::TDoorSpec& spec) {
@@ -99,19 +124,42 @@ void TSketchExport::DoorDrawn(const door::TDoorSpec& spec) {
   for (QAction* action : {CopyAction, SaveAsAction, PrintAction}) action->setEnabled(true);
 }
 
-void TSketchExport::Copy() const {
-  if (!Door_) return;
-  const QImage picture = Picture_.Picture();
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(picture);
+const door::TDrawingDetails& TSketchExport::Details() const {
+  if (!Details_) Details_ = Store_.Load();
+  return *Details_;
+}
 
+void TSketchExport::SetDetails(const door::TDrawingDetails& details) {
+  Details_ = details;
+  Store_.Save(details);
+}
+
+std::optional<door::TSheet> TSketchExport::Sheet() const {
+  if (!Door_) return std::nullopt;
+  return MakeSheet(*Door_, DatedToday(Details()));
+}
+
+void TSketchExport::EditDetails() {
+  TDrawingDetailsDialog dialog(&Window_, Details());
+  if (dialog.exec() == QDialog::Accepted) SetDetails(dialog.Details());
+}
+
+void TSketchExport::Copy() const {
+  const std::optional<door::TSheet> sheet = Sheet();
+  if (!sheet) return;
+  const QImage image = SheetImage(*sheet, kImageDpi);
   auto data = std::make_unique<QMimeData>();
   // The PNG itself, and the image for programs that ask the platform for
   // one of its own bitmap types.
-  data->setData(QStringLiteral("image/png"), png);
-  data->setImageData(picture);
+  data->setData(QStringLiteral("image/png"), Png(image));
+  data->setImageData(image);
+#if DOORSKETCH_SVG_EXPORT
+  QByteArray svg;
+  QBuffer buffer(&svg);
+  buffer.open(QIODevice::WriteOnly);
+  if (WriteSheetSvg(buffer, *sheet, Title(*Door_), SummaryText(door::DoorSummaryLines(*Door_))))
+    data->setData(QStringLiteral("image/svg+xml"), svg);
+#endif
   data->setText(SummaryText(door::DoorSummaryLines(*Door_)));
   QApplication::clipboard()->setMimeData(data.release());
 }
@@ -147,10 +195,11 @@ bool TSketchExport::ConfirmReplace(const QString& fileName) const {
 }
 
 void TSketchExport::Print() const {
-  if (!Door_) return;
-  const door::TShopDrawing drawing = door::MakeShopDrawing(*Door_);
+  const std::optional<door::TSheet> sheet = Sheet();
+  if (!sheet) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(ShopDrawingPageLayout(drawing));
+  printer.setFullPage(true);
+  printer.setPageLayout(SheetPageLayout(*sheet));
   printer.setDocName(QString::fromStdString(door::ExportFileStem(*Door_)));
   QPrintDialog dialog(&printer, &Window_);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -158,16 +207,19 @@ void TSketchExport::Print() const {
 }
 
 bool TSketchExport::Save(const QString& fileName, TExportFormat format) const {
-  const QString reason = Write(fileName, format);
-  if (reason.isEmpty()) return true;
+  const std::optional<QString> failure = Write(fileName, format);
+  if (!failure) return true;
   ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
-                  .arg(QDir::toNativeSeparators(fileName), reason));
+                  .arg(QDir::toNativeSeparators(fileName), *failure));
   return false;
 }
 
 bool TSketchExport::PrintOn(QPrinter& printer) const {
-  if (!Door_) return false;
-  if (PaintShopDrawingPage(printer, door::MakeShopDrawing(*Door_))) return true;
+  const std::optional<door::TSheet> sheet = Sheet();
+  if (!sheet) return false;
+  // The sheet keeps its own margins; the printer's page is the paper.
+  printer.setFullPage(true);
+  if (PaintSheetPage(printer, *sheet)) return true;
   const QString target = printer.outputFileName().isEmpty()
                              ? printer.printerName()
                              : QDir::toNativeSeparators(printer.outputFileName());
@@ -175,9 +227,10 @@ bool TSketchExport::PrintOn(QPrinter& printer) const {
   return false;
 }
 
-// Empty when written; otherwise why not.
-QString TSketchExport::Write(const QString& fileName, TExportFormat format) const {
-  if (!Door_) return QStringLiteral("no door has been drawn");
+// Nothing when written; otherwise why not.
+std::optional<QString> TSketchExport::Write(const QString& fileName, TExportFormat format) const {
+  const std::optional<door::TSheet> sheet = Sheet();
+  if (!sheet) return QStringLiteral("no door has been drawn");
   // A name ending in .svg still asks for one in a build without Qt SVG.
   if (format == TExportFormat::Svg && !DOORSKETCH_SVG_EXPORT)
     return QStringLiteral("this build of Door Sketch writes no SVG drawings");
@@ -187,7 +240,7 @@ QString TSketchExport::Write(const QString& fileName, TExportFormat format) cons
   switch (format) {
     case TExportFormat::Png: {
       QImageWriter writer(&file, "png");
-      written = writer.write(Picture_.Picture());
+      written = writer.write(SheetImage(*sheet, kImageDpi));
       if (!written && file.error() == QFileDevice::NoError) {
         file.cancelWriting();
         return writer.errorString();
@@ -196,12 +249,19 @@ QString TSketchExport::Write(const QString& fileName, TExportFormat format) cons
     }
     case TExportFormat::Svg:
 #if DOORSKETCH_SVG_EXPORT
-      written = WriteShopDrawingSvg(file, door::MakeShopDrawing(*Door_));
+      written =
+          WriteSheetSvg(file, *sheet, Title(*Door_), SummaryText(door::DoorSummaryLines(*Door_)));
 #endif
       break;
     case TExportFormat::Pdf:
-      written = WriteShopDrawingPdf(file, door::MakeShopDrawing(*Door_));
+      written = WriteSheetPdf(file, *sheet, Title(*Door_));
       break;
+    case TExportFormat::Csv: {
+      const std::string csv = door::CutListCsv(sheet->Pieces, door::UnitText(Details().Unit));
+      written = file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                static_cast<qint64>(csv.size());
+      break;
+    }
   }
   if (!written) {
     const QString reason = file.error() != QFileDevice::NoError
@@ -213,7 +273,7 @@ QString TSketchExport::Write(const QString& fileName, TExportFormat format) cons
   // A write that failed on the way (a full disk) shows here: commit()
   // then removes what was written and leaves any old file as it was.
   if (!file.commit()) return file.errorString();
-  return {};
+  return std::nullopt;
 }
 
 void TSketchExport::ShowFailure(const QString& text) const {
