@@ -21,7 +21,6 @@ add_subdirectory(${DOORSKETCH_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googlet
 # to the debugger unless the process has a console, which under wine it
 # has not; QT_FORCE_STDERR_LOGGING sends it all to the standard streams.
 if(DOORSKETCH_WINEPREFIX AND DOORSKETCH_BUILD_UI)
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsDllDirs.cmake)
   doorsketch_windows_dll_dirs(DOORSKETCH_WINE_DLL_DIRS)
   list(JOIN DOORSKETCH_WINE_DLL_DIRS ":" wine_dll_path)

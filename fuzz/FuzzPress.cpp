@@ -34,7 +34,7 @@
 namespace {
 
 using door::fuzz::Require;
-using door::testing::TRect;
+using doortest::TRect;
 
 constexpr std::uint32_t kCanary = 0x5A5A5A5A;  // neither black nor white
 constexpr std::int64_t kGuard = 16;            // pixels before and after the rows
@@ -251,7 +251,7 @@ void CheckPassingPress(const TPressInput& input, const door::TDoorSpec& drawn,
   }
   Require(events == expectedEvents, "a passing press asks for the surface, then replaces lines");
 
-  door::testing::TRecordingSurface layout(input.Width, input.Height);
+  doortest::TRecordingSurface layout(input.Width, input.Height);
   const auto picture =
       door::LayoutDoorPicture(drawn, door::SectionW(drawn), input.Width, input.Height);
   door::PaintDoorPicture(picture, drawn.Frames, layout);
@@ -296,13 +296,13 @@ void CheckShopDrawing(const door::TDoorSpec& spec, std::uint8_t choice) {
   }
   Require(chains[0] == spec.DoorW && chains[1] == spec.DoorH, "the chains add up to the door");
 
-  const door::TTextMeasure measure = door::testing::FixedAdvanceMeasure();
+  const door::TTextMeasure measure = doortest::FixedAdvanceMeasure();
   door::TDrawingDetails details;
   details.Unit = (choice & 1) != 0 ? door::TUnit::Mm : door::TUnit::None;
   details.Paper = (choice & 2) != 0 ? door::TPaper::Letter : door::TPaper::A4;
   details.Allowances = {.Joint = choice >> 4, .Panel = (choice >> 2) & 3};
   const door::TSheet sheet = door::LayoutSheet(spec, details, "Door Sketch", measure);
-  const std::vector<std::string> faults = door::testing::SheetFaults(sheet, measure);
+  const std::vector<std::string> faults = doortest::SheetFaults(sheet, measure);
   Require(faults.empty(), faults.empty() ? "" : faults.front().c_str());
 }
 

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "CoreText.h"
+
 namespace {
 
 constexpr std::array kUnits = {door::TUnit::None, door::TUnit::Mm, door::TUnit::Cm, door::TUnit::M,
@@ -19,12 +21,8 @@ constexpr std::array kPapers = {door::TPaper::A4, door::TPaper::A3, door::TPaper
 // size with it added can overflow.
 constexpr int kLargestAllowance = 1000000;
 
-QString FromStd(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLineEdit* Field(QWidget* parent, const char* name, const std::string& text) {
-  auto* field = new QLineEdit(FromStd(text), parent);
+  auto* field = new QLineEdit(QtText(text), parent);
   field->setObjectName(QLatin1String(name));
   return field;
 }
@@ -57,12 +55,12 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
   UnitBox->setObjectName(QStringLiteral("UnitBox"));
   for (const door::TUnit unit : kUnits) {
     const std::string_view text = door::UnitText(unit);
-    UnitBox->addItem(text.empty() ? QStringLiteral("none") : FromStd(text));
+    UnitBox->addItem(text.empty() ? QStringLiteral("none") : QtText(text));
     if (unit == details.Unit) UnitBox->setCurrentIndex(UnitBox->count() - 1);
   }
   PaperBox->setObjectName(QStringLiteral("PaperBox"));
   for (const door::TPaper paper : kPapers) {
-    PaperBox->addItem(FromStd(door::PaperName(paper)));
+    PaperBox->addItem(QtText(door::PaperName(paper)));
     if (paper == details.Paper) PaperBox->setCurrentIndex(PaperBox->count() - 1);
   }
 

@@ -7,13 +7,9 @@
 #include <QStringView>
 #include <utility>
 
-namespace {
+#include "CoreText.h"
 
-std::string Std(const QString& text) { return text.toStdString(); }
-QString Qt6String(const std::string& text) { return QString::fromStdString(text); }
-QString Qt6String(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 door::TPaper LocalePaper() {
   return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? door::TPaper::Letter
@@ -32,7 +28,7 @@ TDrawingDetailsStore::TDrawingDetailsStore(QString fileName) : FileName_(std::mo
 door::TDrawingDetails TDrawingDetailsStore::Load() const {
   const QSettings settings(FileName_, QSettings::IniFormat);
   const auto text = [&](const char* key) {
-    return Std(settings.value(QLatin1String(key)).toString());
+    return CoreText(settings.value(QLatin1String(key)).toString());
   };
   door::TDrawingDetails details;
   details.Job = text("Job");
@@ -55,14 +51,14 @@ door::TDrawingDetails TDrawingDetailsStore::Load() const {
 
 void TDrawingDetailsStore::Save(const door::TDrawingDetails& details) const {
   QSettings settings(FileName_, QSettings::IniFormat);
-  settings.setValue(QStringLiteral("Job"), Qt6String(details.Job));
-  settings.setValue(QStringLiteral("Customer"), Qt6String(details.Customer));
-  settings.setValue(QStringLiteral("Door"), Qt6String(details.DoorRef));
-  settings.setValue(QStringLiteral("DrawnBy"), Qt6String(details.DrawnBy));
-  settings.setValue(QStringLiteral("Date"), Qt6String(details.Date));
-  settings.setValue(QStringLiteral("Notes"), Qt6String(details.Notes));
-  settings.setValue(QStringLiteral("Unit"), Qt6String(door::UnitText(details.Unit)));
-  settings.setValue(QStringLiteral("Paper"), Qt6String(door::PaperName(details.Paper)));
+  settings.setValue(QStringLiteral("Job"), QtText(details.Job));
+  settings.setValue(QStringLiteral("Customer"), QtText(details.Customer));
+  settings.setValue(QStringLiteral("Door"), QtText(details.DoorRef));
+  settings.setValue(QStringLiteral("DrawnBy"), QtText(details.DrawnBy));
+  settings.setValue(QStringLiteral("Date"), QtText(details.Date));
+  settings.setValue(QStringLiteral("Notes"), QtText(details.Notes));
+  settings.setValue(QStringLiteral("Unit"), QtText(door::UnitText(details.Unit)));
+  settings.setValue(QStringLiteral("Paper"), QtText(door::PaperName(details.Paper)));
   settings.setValue(QStringLiteral("JointAllowance"),
                     static_cast<qlonglong>(details.Allowances.Joint));
   settings.setValue(QStringLiteral("PanelAllowance"),
@@ -70,6 +66,6 @@ void TDrawingDetailsStore::Save(const door::TDrawingDetails& details) const {
 }
 
 door::TDrawingDetails DatedToday(door::TDrawingDetails details) {
-  if (details.Date.empty()) details.Date = Std(QDate::currentDate().toString(Qt::ISODate));
+  if (details.Date.empty()) details.Date = CoreText(QDate::currentDate().toString(Qt::ISODate));
   return details;
 }

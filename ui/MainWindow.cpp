@@ -24,7 +24,9 @@
 #include <utility>
 
 #include "CaptionClearance.h"
+#include "CoreText.h"
 #include "DrawAction.h"
+#include "ExportActions.h"
 #include "FormDesign.h"
 #include "LongWordWrap.h"
 #include "MemoLines.h"
@@ -32,14 +34,9 @@
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "SingleLinePaste.h"
-#include "SketchExport.h"
 #include "StaticText.h"
 
 namespace {
-
-std::string_view View(const QByteArray& bytes) {
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 // The memo's description until the first drawing, blanks and all.
 const QString kDescription = QStringLiteral(
@@ -93,7 +90,7 @@ TForm1::TForm1(const design::TDesignScale& scale)
       MullionWEdt(new QLineEdit(QStringLiteral("35"), Panel1)),
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
       Memo1(new QPlainTextEdit(kDescription, Panel1)),
-      SketchExport(new TSketchExport(*this, *Image1)) {
+      ExportActions(new TExportActions(*this, *Image1)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
   PlaceControls(scale);
@@ -247,10 +244,10 @@ void TForm1::DrawBtnClick() {
   const QByteArray doorH = DoorHEdt->text().toUtf8();
   TMemoLines lines(*Memo1);
   const std::optional<door::TDoorSpec> drawn = door::RunDrawAction(
-      {View(mullionW), View(mullionHOB), View(doorW), View(doorH)}, NbrFramesGrp->ItemIndex(),
-      [this]() -> door::TPictureSurface& { return Image1->Surface(); },
+      {CoreView(mullionW), CoreView(mullionHOB), CoreView(doorW), CoreView(doorH)},
+      NbrFramesGrp->ItemIndex(), [this]() -> door::TPictureSurface& { return Image1->Surface(); },
       [this](std::string_view message) { ShowModalMessage(this, message); }, lines);
-  if (drawn) SketchExport->DoorDrawn(*drawn);
+  if (drawn) ExportActions->DoorDrawn(*drawn);
 }
 
 void TForm1::StaticText1Click() {

@@ -10,7 +10,7 @@
 // (TMemoLines). The window does no door arithmetic of its own. Its layout
 // is one table of design rectangles (FormDesign.h) scaled to the screen;
 // the credit bar opens the project's web page. The last door drawn can be
-// copied, saved and printed (TSketchExport).
+// copied, saved and printed (TExportActions).
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TPictureArea;
 class TRadioGroup;
-class TSketchExport;
+class TExportActions;
 class TStaticText;
 namespace design {
 class TDesignScale;
@@ -53,7 +53,7 @@ class TForm1 final : public QWidget {
   QPushButton* const DrawBtn;
   QPlainTextEdit* const Memo1;
   // Copy, Save As and Print of the last door drawn.
-  TSketchExport* const SketchExport;
+  TExportActions* const ExportActions;
 
   void DrawBtnClick();
   void StaticText1Click();

@@ -4,16 +4,14 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <QSvgGenerator>
 #include <cmath>
 
 #include "ShopDrawingPainter.h"
 
-bool WriteSheetSvg(QIODevice& output, const door::TSheet& sheet, const QString& title,
-                   const QString& description) {
-  // Tenths of a millimetre: A4 and Letter are whole numbers of them, and
-  // the generator's size is in whole units.
+std::optional<QString> WriteSheetSvg(QIODevice& output, const door::TSheet& sheet,
+                                     const QString& title, const QString& description) {
+  // Tenths of a millimetre: the generator's size is in whole units.
   constexpr int kUnitsPerInch = 254;
   const double perPoint = kUnitsPerInch / 72.0;
   const QSize page(static_cast<int>(std::lround(sheet.Width * perPoint)),
@@ -26,8 +24,9 @@ bool WriteSheetSvg(QIODevice& output, const door::TSheet& sheet, const QString& 
   svg.setTitle(title);
   svg.setDescription(description);
   QPainter painter;
-  if (!painter.begin(&svg)) return false;
+  if (!painter.begin(&svg)) return QStringLiteral("the drawing could not be made");
   painter.scale(perPoint, perPoint);
   PaintSheet(painter, sheet);
-  return painter.end();
+  if (!painter.end()) return QStringLiteral("the drawing could not be made");
+  return std::nullopt;
 }

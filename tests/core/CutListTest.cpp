@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"Horizontal mullion", 3, 5010795174, 1},
              {"Upper opening", 3, 6442450938, 5010795174},
              {"Lower opening", 3, 4294967294, 5010795174, true}}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 TEST(CutList, MergingAcrossDoorsAddsQuantitiesAndKeepsTheFirstPlace) {
   std::vector<TCutPiece> both = MakeCutList(kInitial, {});
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldOf,
                                            TFieldCase{"quote", "2\" glass", "\"2\"\" glass\""},
                                            TFieldCase{"line_break", "a\r\nb", "\"a\r\nb\""},
                                            TFieldCase{"utf8_as_it_is", "T\xC3\xBCr", "T\xC3\xBCr"}),
-                         testing::TRowName{});
+                         doortest::TRowName{});
 
 TEST(CutListCsv, NegativeSizesKeepTheirMinusAndNoUnitIsAnEmptyField) {
   EXPECT_EQ(CutListCsv({{"Lower opening", 2, -15, 456, true}}, ""),

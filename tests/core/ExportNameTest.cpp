@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTargetCase{"trailing_dot", "door.", Png, {"door.png", Png}},
         TTargetCase{"csv_extension_writes_the_cut_list", "cuts.CSV", Pdf, {"cuts.CSV", Csv}},
         TTargetCase{"cut_list_chosen", "/tmp/door", Csv, {"/tmp/door.csv", Csv}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace door

@@ -11,8 +11,8 @@
 namespace door {
 namespace {
 
-using testing::FixedAdvanceMeasure;
-using testing::SheetFaults;
+using doortest::FixedAdvanceMeasure;
+using doortest::SheetFaults;
 
 const std::string kProgram = "Door Sketch 1.0.0";
 
@@ -110,7 +110,7 @@ TEST_P(SheetOf, DrawnToTheLargestStandardScaleThatFits) {
   EXPECT_TRUE(tooLarge.Extent.W > sheet.DrawingArea.W || tooLarge.Extent.H > sheet.DrawingArea.H);
 }
 
-INSTANTIATE_TEST_SUITE_P(Doors, SheetOf, ::testing::ValuesIn(kDoors), testing::TRowName{});
+INSTANTIATE_TEST_SUITE_P(Doors, SheetOf, ::testing::ValuesIn(kDoors), doortest::TRowName{});
 
 struct TScaleCase {
   const char* Name;
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    TUnit::None,
                    "Not to scale",
                    false}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 // Not to scale, the door and its values fill the room across or down.
 TEST(Sheet, WithNoUnitTheDrawingFillsItsRoom) {
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TLineBoxCase{"a_point_inside", {{5, 5}, {5, 5}}, true},
                       TLineBoxCase{"a_point_on_the_edge", {{10, 5}, {10, 5}}, false},
                       TLineBoxCase{"outside", {{20, 20}, {30, 20}}, false}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace door

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Doors, ShopDrawingOf,
                                                          {Left, 0, 0, 35, 35, "35"},
                                                          {Left, 1, 2080, 2100, 20, "20"},
                                                          {Left, 2, 0, 2100, 2100, "2100"}}}),
-                         testing::TRowName{});
+                         doortest::TRowName{});
 
 // The chains add up, end to end, to the totals outside them, on every door
 // the checks let through.
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
             {.DoorH = 100, .DoorW = 2147483647, .Frames = 4, .MullionHOB = 10, .MullionW = 1},
             "Right stile 3: 1 + 2 left over by dividing the width into 4 openings"},
         TRemainderCase{"largest_values_divide_evenly", kHuge, std::nullopt}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 struct TNamedDoor {
   const char* Name;
@@ -182,10 +182,10 @@ TEST(ShopDrawing, RectanglesAreThePicturesAtUnitScale) {
                                 .SectionPx = static_cast<std::int32_t>(SectionW(spec)),
                                 .DoorHPx = spec.DoorH,
                                 .DoorWPx = spec.DoorW};
-    testing::TRecordingSurface surface(spec.DoorW, spec.DoorH);
+    doortest::TRecordingSurface surface(spec.DoorW, spec.DoorH);
     PaintDoorPicture(unscaled, spec.Frames, surface);
     std::vector<TUnitRect> expected;
-    for (const testing::TRect& rect : surface.Rects) {
+    for (const doortest::TRect& rect : surface.Rects) {
       expected.push_back({rect.X1, rect.Y1, rect.X2, rect.Y2});
     }
     EXPECT_EQ(MakeShopDrawing(spec).Rects, expected) << door.Name;

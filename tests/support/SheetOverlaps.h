@@ -8,7 +8,10 @@
 #include "SheetGeometry.h"
 #include "TextMeasure.h"
 
-namespace door::testing {
+namespace doortest {
+
+using door::BoxesOverlap, door::BoxInside, door::LineCrossesBox, door::TBox, door::TPageLine,
+    door::TPagePoint, door::TPageRect, door::TSheet, door::TSheetText, door::TTextMeasure;
 
 // Every digit, letter and sign as wide as 0.6 of the font's size: a plain
 // stand-in for a painter's font, wide enough to be a hard case.
@@ -102,4 +105,4 @@ inline std::vector<std::string> SheetFaults(const TSheet& sheet, const TTextMeas
   return faults;
 }
 
-}  // namespace door::testing
+}  // namespace doortest

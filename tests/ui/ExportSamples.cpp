@@ -15,10 +15,10 @@
 
 #include "Application.h"
 #include "DrawingDetails.h"
+#include "ExportActions.h"
 #include "ExportName.h"
 #include "MainWindow.h"
 #include "RadioGroup.h"
-#include "SketchExport.h"
 
 int main(int argc, char* argv[]) {
   QStandardPaths::setTestModeEnabled(true);
@@ -64,12 +64,12 @@ int main(int argc, char* argv[]) {
     form.MullionWEdt->setText(door[3]);
   }
   form.NbrFramesGrp->SetItemIndex(sections - 1);
-  form.SketchExport->SetDetails(details);
+  form.ExportActions->SetDetails(details);
   form.DrawBtnClick();
   for (const QString& file : args.mid(1)) {
     const door::TExportTarget target =
         door::ExportTarget(file.toStdString(), door::TExportFormat::Pdf);
-    if (!form.SketchExport->Save(QString::fromStdString(target.FileName), target.Format)) return 1;
+    if (!form.ExportActions->Save(QString::fromStdString(target.FileName), target.Format)) return 1;
     std::printf("wrote %s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
   }
   return 0;

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -35,65 +37,54 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include "Application.h"
+#include "CoreText.h"
 #include "DoorSummary.h"
 #include "DrawingDetails.h"
 #include "DrawingDetailsStore.h"
+#include "ExportActions.h"
+#include "FormDriver.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
-#include "ShopDrawingPainter.h"
-#include "SketchExport.h"
+#include "ShopDrawingSheet.h"
+#include "ShopDrawingSvg.h"
 #include "WindowHarness.h"
 
 namespace {
 
-using harness::ShowActive;
-using harness::TMessageCloser;
+using doortest::InitialEntry;
+using doortest::Press;
+using doortest::ShowActive;
+using doortest::ShownPicture;
+using doortest::SpecOf;
+using doortest::TDoorEntry;
+using doortest::TMessageCloser;
 
-struct TDoorInput {
-  QString MullionW, MullionHOB, DoorW, DoorH;
-  int Item;  // the section count's chosen item, 0 to 3
-};
-
-const TDoorInput kInitialDoor{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
-                              QStringLiteral("2100"), 1};
-const TDoorInput kFourSections{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
+const TDoorEntry kInitialDoor = InitialEntry();
+const TDoorEntry kFourSections{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
                                QStringLiteral("2100"), 3};
-const TDoorInput kMullionInBorder{QStringLiteral("35"), QStringLiteral("20"),
+const TDoorEntry kMullionInBorder{QStringLiteral("35"), QStringLiteral("20"),
                                   QStringLiteral("1018"), QStringLiteral("2100"), 1};
-const TDoorInput kWideDoor{QStringLiteral("50"), QStringLiteral("400"), QStringLiteral("3000"),
+const TDoorEntry kWideDoor{QStringLiteral("50"), QStringLiteral("400"), QStringLiteral("3000"),
                            QStringLiteral("1000"), 2};
 
-door::TDoorSpec SpecOf(const TDoorInput& input) {
-  return {input.DoorH.toInt(), input.DoorW.toInt(), input.Item + 1, input.MullionHOB.toInt(),
-          input.MullionW.toInt()};
+// What Copy must put on the clipboard as text for a door.
+QString SummaryOf(const TDoorEntry& entry) {
+  return SummaryText(door::DoorSummaryLines(SpecOf(entry)));
 }
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QString SummaryText(const door::TDoorSpec& spec) {
-  QStringList lines;
-  for (const std::string& line : door::DoorSummaryLines(spec)) lines.append(Text(line));
-  return lines.join(u'\n');
-}
-
-void Press(TForm1& form, const TDoorInput& input) {
-  form.MullionWEdt->setText(input.MullionW);
-  form.MullionHOBEdt->setText(input.MullionHOB);
-  form.DoorWEdt->setText(input.DoorW);
-  form.DoorHEdt->setText(input.DoorH);
-  form.NbrFramesGrp->SetItemIndex(input.Item);
-  form.DrawBtn->click();
-}
-
-// The picture area as the window has put it on the screen.
-QImage ShownPicture(TForm1& form) { return harness::ShownPixels(form, *form.Image1); }
 
 bool ClipboardHasPng() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -186,9 +177,15 @@ TToolRun RunTool(const QString& tool, const QStringList& arguments) {
   return {process.readAllStandardOutput(), {}};
 }
 
-#define SKIP_WITHOUT(tool)                                            \
-  if (QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty()) \
-    QSKIP(tool " (poppler-utils) is not installed: the PDF is not read back");
+// Why a PDF cannot be read back here; empty when poppler's tools are at hand.
+QString PdfReaderMissing() {
+  for (const QString& tool : {QStringLiteral("pdftotext"), QStringLiteral("pdftoppm")}) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+      return tool + QStringLiteral(" (poppler-utils) is not installed: the PDF is not read back");
+    }
+  }
+  return {};
+}
 
 QStringList PdfWords(const QString& file) {
   const TToolRun run = RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
@@ -219,7 +216,7 @@ QStringList SheetTexts(const door::TSheet& sheet) {
   QStringList texts;
   for (const auto* list : {&sheet.Drawing.Values, &sheet.CutList.Texts, &sheet.TitleBlock.Texts}) {
     for (const door::TSheetText& text : *list) {
-      if (!text.Text.empty()) texts.append(Text(text.Text));
+      if (!text.Text.empty()) texts.append(QtText(text.Text));
     }
   }
   return texts;
@@ -249,15 +246,78 @@ QList<QPair<int, int>> DarkBandsDown(const QString& file, double xPoints, int dp
   return bands;
 }
 
+// Readies a save's folder: makes what must be there beforehand and returns
+// the file the save is to write, or nothing where this user cannot be
+// kept from writing it.
+using TTarget = std::function<QString(const QString& folder)>;
+
+TTarget NewFile(const QString& name) {
+  return [name](const QString& folder) { return folder + u'/' + name; };
+}
+
+TTarget OldFile(const QString& name, const QByteArray& content) {
+  return [name, content](const QString& folder) {
+    const QString file = folder + u'/' + name;
+    QFile old(file);
+    if (!old.open(QIODevice::WriteOnly) || old.write(content) != content.size()) return QString();
+    return file;
+  };
+}
+
+// A file in a folder this user may not write into. Root may write into it
+// all the same, and on Windows a folder's read-only attribute stops nobody.
+TTarget InReadOnlyFolder(const QString& name, const QByteArray& old) {
+  return [made = OldFile(name, old)](const QString& folder) {
+    const QString file = made(folder);
+    if (file.isEmpty() || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner)) {
+      return QString();
+    }
+    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+      probe.remove();
+      return QString();
+    }
+    return file;
+  };
+}
+
+TTarget NameOfAFolder(const QString& name) {
+  return [name](const QString& folder) {
+    const QString file = folder + u'/' + name;
+    return QDir().mkdir(file) ? file : QString();
+  };
+}
+
+// Each name in a folder with what its file holds, or that it is a folder.
+QMap<QString, QByteArray> Contents(const QString& folder) {
+  QMap<QString, QByteArray> contents;
+  for (const QString& name : FilesIn(folder)) {
+    QFile file(folder + u'/' + name);
+    if (QFileInfo(file).isDir()) {
+      contents.insert(name, QByteArrayLiteral("(a folder)"));
+    } else {
+      contents.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+  }
+  return contents;
+}
+
+// Runs this program as saveCutShort's child.
+constexpr char kSaveArgument[] = "--save-cut-short";
+#ifdef Q_OS_UNIX
+// Smaller than any file the program saves.
+constexpr rlim_t kSizeLimit = 1024;
+#endif
+
 }  // namespace
 
-Q_DECLARE_METATYPE(TDoorInput)
+Q_DECLARE_METATYPE(TTarget)
 
 class TExportTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init();
+  void cleanup();
   void actionsWaitForTheFirstDrawing();
   void copy_data();
   void copy();
@@ -280,6 +340,8 @@ class TExportTest : public QObject {
   void printDialogCancelled();
   void failedSave_data();
   void failedSave();
+  void saveCutShort_data();
+  void saveCutShort();
 
  private:
   // A fresh, empty folder for each test.
@@ -293,13 +355,19 @@ void TExportTest::init() {
   QApplication::clipboard()->clear();
 }
 
+// A read-only folder is made writable again, so it can be removed.
+void TExportTest::cleanup() {
+  QFile::setPermissions(Folder_->filePath(QStringLiteral("out")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // Nothing to take away before a press has drawn; a press that fails leaves
 // the last door in place.
 void TExportTest::actionsWaitForTheFirstDrawing() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  const auto actions = {form.SketchExport->CopyAction, form.SketchExport->SaveAsAction,
-                        form.SketchExport->PrintAction};
+  const auto actions = {form.ExportActions->CopyAction, form.ExportActions->SaveAsAction,
+                        form.ExportActions->PrintAction};
   for (QAction* action : actions) QVERIFY(!action->isEnabled());
 
   {
@@ -335,11 +403,11 @@ void TExportTest::actionsWaitForTheFirstDrawing() {
   QVERIFY(QTest::qWaitForWindowActive(&form));
   form.DrawBtn->setFocus();
   QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(QApplication::clipboard()->text(), SummaryText(SpecOf(kFourSections)));
+  QCOMPARE(QApplication::clipboard()->text(), SummaryOf(kFourSections));
 }
 
 void TExportTest::copy_data() {
-  QTest::addColumn<TDoorInput>("door");
+  QTest::addColumn<TDoorEntry>("door");
   QTest::addColumn<QString>("how");
   QTest::newRow("initial door, Ctrl+C") << kInitialDoor << "key";
   QTest::newRow("four sections, Ctrl+C") << kFourSections << "key";
@@ -352,7 +420,7 @@ void TExportTest::copy_data() {
 // sheet as SVG where Qt SVG is built in, and the summary byte for byte,
 // trailing blanks kept. The picture area itself shows what it did.
 void TExportTest::copy() {
-  QFETCH(TDoorInput, door);
+  QFETCH(TDoorEntry, door);
   QFETCH(QString, how);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
@@ -378,11 +446,11 @@ void TExportTest::copy() {
   QVERIFY(data);
   QVERIFY(data->hasFormat(QStringLiteral("image/png")));
   const QImage copied = QImage::fromData(data->data(QStringLiteral("image/png")), "png");
-  const std::optional<door::TSheet> sheet = form.SketchExport->Sheet();
+  const std::optional<door::TSheet> sheet = form.ExportActions->Sheet();
   QVERIFY(sheet);
   QCOMPARE(Rgb32(copied), Rgb32(SheetImage(*sheet, 300)));
   QCOMPARE(data->hasFormat(QStringLiteral("image/svg+xml")), bool(DOORSKETCH_SVG_EXPORT));
-  QCOMPARE(data->text().toUtf8(), SummaryText(SpecOf(door)).toUtf8());
+  QCOMPARE(data->text().toUtf8(), SummaryOf(door).toUtf8());
   // The picture area still shows its own bitmap, earlier outlines and all.
   QTRY_COMPARE(Rgb32(ShownPicture(form)), Rgb32(form.Image1->Picture()));
 }
@@ -424,7 +492,7 @@ void TExportTest::keysAndContextMenu() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
-  const TSketchExport& sketch = *form.SketchExport;
+  const TExportActions& sketch = *form.ExportActions;
   QCOMPARE(sketch.CopyAction->shortcut(), QKeySequence(QKeySequence::Copy));
   QCOMPARE(sketch.SaveAsAction->shortcut(), QKeySequence(QKeySequence::Save));
   QCOMPARE(sketch.PrintAction->shortcut(), QKeySequence(QKeySequence::Print));
@@ -452,62 +520,59 @@ void TExportTest::keysAndContextMenu() {
 void TExportTest::saveAsThroughTheDialog_data() {
   QTest::addColumn<QString>("typed");  // empty: the suggested name
   QTest::addColumn<QString>("type");   // empty: the type the dialog offers
-  QTest::addColumn<QString>("written");
+  QTest::addColumn<TTarget>("written");
   QTest::addColumn<QByteArray>("magic");
   QTest::addColumn<QStringList>("questions");
 
   const QByteArray pdf("%PDF-"), png("\x89PNG");
   const QStringList none;
   QTest::newRow("suggested name") << ""
-                                  << ""
-                                  << "door-1018x2100-2.pdf" << pdf << none;
-  QTest::newRow("extension picks the type") << "door.png"
-                                            << ""
-                                            << "door.png" << png << none;
-#if DOORSKETCH_SVG_EXPORT
-  QTest::newRow("no extension takes the chosen type")
-      << "drawing"
-      << "SVG drawing (*.svg)"
-      << "drawing.svg" << QByteArray("<?xml") << none;
-#else
-  QTest::newRow("no extension takes the chosen type") << "drawing"
-                                                      << "PDF document (*.pdf)"
-                                                      << "drawing.pdf" << pdf << none;
-#endif
+                                  << "" << NewFile(QStringLiteral("door-1018x2100-2.pdf")) << pdf
+                                  << none;
+  QTest::newRow("extension picks the type")
+      << "door.png"
+      << "" << NewFile(QStringLiteral("door.png")) << png << none;
+  if (kWritesSvg) {
+    QTest::newRow("no extension takes the chosen type")
+        << "drawing"
+        << "SVG drawing (*.svg)" << NewFile(QStringLiteral("drawing.svg")) << QByteArray("<?xml")
+        << none;
+  } else {
+    QTest::newRow("no extension takes the chosen type")
+        << "drawing"
+        << "PDF document (*.pdf)" << NewFile(QStringLiteral("drawing.pdf")) << pdf << none;
+  }
+  const QByteArray csv("Piece,Quantity,Length,Width,Unit\r\n");
   QTest::newRow("csv extension writes the cut list")
       << "cuts.csv"
-      << ""
-      << "cuts.csv" << QByteArray("Piece,Quantity,Length,Width,Unit\r\n") << none;
+      << "" << NewFile(QStringLiteral("cuts.csv")) << csv << none;
   QTest::newRow("cut list chosen")
       << "cuts"
-      << "Cut list (*.csv)"
-      << "cuts.csv" << QByteArray("Piece,Quantity,Length,Width,Unit\r\nStile,1,2100,35,\r\n")
+      << "Cut list (*.csv)" << NewFile(QStringLiteral("cuts.csv")) << csv + "Stile,1,2100,35,\r\n"
       << none;
-  QTest::newRow("other extension gets the chosen one") << "door.v2"
-                                                       << "PNG image (*.png)"
-                                                       << "door.v2.png" << png << none;
+  QTest::newRow("other extension gets the chosen one")
+      << "door.v2"
+      << "PNG image (*.png)" << NewFile(QStringLiteral("door.v2.png")) << png << none;
   // The dialog saw "old", which does not exist; "old.pdf" does, and the
   // answer No keeps it.
+  const QByteArray old("an old file");
   QTest::newRow("added extension names an existing file")
       << "old"
-      << ""
-      << "old.pdf" << QByteArray("an old file")
+      << "" << OldFile(QStringLiteral("old.pdf"), old) << old
       << QStringList{QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")};
 }
 
 void TExportTest::saveAsThroughTheDialog() {
   QFETCH(QString, typed);
   QFETCH(QString, type);
-  QFETCH(QString, written);
+  QFETCH(TTarget, written);
   QFETCH(QByteArray, magic);
   QFETCH(QStringList, questions);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
-  if (written == QLatin1String("old.pdf")) {
-    QFile old(Folder_->filePath(written));
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(magic) == magic.size());
-  }
+  const QString target = written(Folder_->path());
+  QVERIFY(!target.isEmpty());
 
   QString suggested, offeredType;
   TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
@@ -529,17 +594,15 @@ void TExportTest::saveAsThroughTheDialog() {
   form.DrawBtn->setFocus();
   QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
   QVERIFY(dialog.Handled);
-  for (QString& question : questions) {
-    question = question.arg(QDir::toNativeSeparators(Folder_->filePath(written)));
-  }
+  for (QString& question : questions) question = question.arg(QDir::toNativeSeparators(target));
   QCOMPARE(dialog.Messages(), questions);
   QCOMPARE(suggested, QStringLiteral("door-1018x2100-2.pdf"));
   QCOMPARE(offeredType, QStringLiteral("PDF document (*.pdf)"));
 
-  QCOMPARE(FilesIn(Folder_->path()), QStringList{written});
-  QFile file(Folder_->filePath(written));
+  QCOMPARE(FilesIn(Folder_->path()), QStringList{QFileInfo(target).fileName()});
+  QFile file(target);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  QVERIFY2(file.readAll().startsWith(magic), qPrintable(written));
+  QVERIFY2(file.readAll().startsWith(magic), qPrintable(target));
 }
 
 // The sheet, the PDF's page, at 300 dpi: not the picture area.
@@ -549,9 +612,9 @@ void TExportTest::savedPngIsTheSheetAt300Dpi() {
   Press(form, kWideDoor);
   Press(form, kInitialDoor);
   const QString file = Folder_->filePath(QStringLiteral("door.png"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Png));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Png));
   const QImage saved(file);
-  const door::TSheet sheet = *form.SketchExport->Sheet();
+  const door::TSheet sheet = *form.ExportActions->Sheet();
   QCOMPARE(saved.size(), (QSizeF(sheet.Width, sheet.Height) / 72 * 300).toSize());
   QCOMPARE(qRound(saved.dotsPerMeterX() * 0.0254), 300);
   QCOMPARE(Rgb32(saved), Rgb32(SheetImage(sheet, 300)));
@@ -564,10 +627,10 @@ void TExportTest::savedCsvIsTheCutList() {
   door::TDrawingDetails details;
   details.Unit = door::TUnit::Mm;
   details.Allowances = {.Joint = 20, .Panel = 8};
-  form.SketchExport->SetDetails(details);
+  form.ExportActions->SetDetails(details);
   Press(form, kInitialDoor);
   const QString file = Folder_->filePath(QStringLiteral("door.csv"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Csv));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Csv));
   QFile csv(file);
   QVERIFY(csv.open(QIODevice::ReadOnly));
   QCOMPARE(csv.readAll(), QByteArray("Piece,Quantity,Length,Width,Unit\r\n"
@@ -589,7 +652,7 @@ void TExportTest::drawingDetailsAreKeptBetweenRuns() {
     TForm1 form = TForm1::Create();
     QVERIFY(ShowActive(form));
     Press(form, kInitialDoor);
-    QCOMPARE(form.SketchExport->Details().Unit, door::TUnit::None);
+    QCOMPARE(form.ExportActions->Details().Unit, door::TUnit::None);
     TModalHandler<QDialog> dialog([](QDialog& box) {
       box.findChild<QLineEdit*>(QStringLiteral("JobEdt"))->setText(QStringLiteral("Kitchen"));
       box.findChild<QComboBox*>(QStringLiteral("UnitBox"))->setCurrentText(QStringLiteral("mm"));
@@ -599,7 +662,7 @@ void TExportTest::drawingDetailsAreKeptBetweenRuns() {
     form.DrawBtn->setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(dialog.Handled);
-    const door::TSheet sheet = *form.SketchExport->Sheet();
+    const door::TSheet sheet = *form.ExportActions->Sheet();
     QStringList texts = SheetTexts(sheet);
     QVERIFY(texts.contains(QStringLiteral("Kitchen")));
     QVERIFY(texts.contains(QStringLiteral("1:20 on A4")) ||
@@ -608,7 +671,7 @@ void TExportTest::drawingDetailsAreKeptBetweenRuns() {
   }
   TForm1 again = TForm1::Create();
   QVERIFY(ShowActive(again));
-  const door::TDrawingDetails kept = again.SketchExport->Details();
+  const door::TDrawingDetails kept = again.ExportActions->Details();
   QCOMPARE(QString::fromStdString(kept.Job), QStringLiteral("Kitchen"));
   QCOMPARE(kept.Unit, door::TUnit::Mm);
   QCOMPARE(kept.Allowances.Joint, 12);
@@ -618,13 +681,13 @@ void TExportTest::drawingDetailsAreKeptBetweenRuns() {
     box.findChild<QLineEdit*>(QStringLiteral("JobEdt"))->setText(QStringLiteral("Other"));
     box.reject();
   });
-  again.SketchExport->EditDetails();
+  again.ExportActions->EditDetails();
   QVERIFY(cancelled.Handled);
-  QCOMPARE(QString::fromStdString(again.SketchExport->Details().Job), QStringLiteral("Kitchen"));
+  QCOMPARE(QString::fromStdString(again.ExportActions->Details().Job), QStringLiteral("Kitchen"));
 }
 
 void TExportTest::shopDrawings_data() {
-  QTest::addColumn<TDoorInput>("door");
+  QTest::addColumn<TDoorEntry>("door");
   QTest::newRow("initial door") << kInitialDoor;
   QTest::newRow("four sections") << kFourSections;
   QTest::newRow("mullion in the border") << kMullionInBorder;
@@ -635,16 +698,16 @@ void TExportTest::svgHoldsEveryDimension() {
 #if !DOORSKETCH_SVG_EXPORT
   QSKIP("built against a Qt without Qt SVG");
 #else
-  QFETCH(TDoorInput, door);
+  QFETCH(TDoorEntry, door);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, door);
   const QString file = Folder_->filePath(QStringLiteral("door.svg"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Svg));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Svg));
 
   QSvgRenderer renderer(file);
   QVERIFY(renderer.isValid());
-  const door::TSheet sheet = *form.SketchExport->Sheet();
+  const door::TSheet sheet = *form.ExportActions->Sheet();
   // The paper's proportions, in the orientation the door suits.
   const QSizeF paper = PaperMillimetres(sheet);
   QVERIFY(std::abs(renderer.viewBoxF().width() / 10 - paper.width()) < 0.1 &&
@@ -656,16 +719,15 @@ void TExportTest::svgHoldsEveryDimension() {
 }
 
 void TExportTest::pdfHoldsEveryTextOnThePaper() {
-  QFETCH(TDoorInput, door);
-  SKIP_WITHOUT("pdftotext");
-  SKIP_WITHOUT("pdftoppm");
+  QFETCH(TDoorEntry, door);
+  if (const QString missing = PdfReaderMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, door);
   const QString file = Folder_->filePath(QStringLiteral("door.pdf"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Pdf));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Pdf));
 
-  const door::TSheet sheet = *form.SketchExport->Sheet();
+  const door::TSheet sheet = *form.ExportActions->Sheet();
   QStringList words = PdfWords(file);
   for (const QString& text : SheetTexts(sheet)) {
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
@@ -682,7 +744,7 @@ void TExportTest::pdfHoldsEveryTextOnThePaper() {
 }
 
 void TExportTest::pdfIsTrueToScale_data() {
-  QTest::addColumn<TDoorInput>("door");
+  QTest::addColumn<TDoorEntry>("door");
   QTest::addColumn<QString>("unit");
   QTest::newRow("initial door in mm") << kInitialDoor << "mm";
   QTest::newRow("wide door in cm") << kWideDoor << "cm";
@@ -694,20 +756,19 @@ void TExportTest::pdfIsTrueToScale_data() {
 // top and bottom edges,
 // is the height times the scale, within a tenth of a point.
 void TExportTest::pdfIsTrueToScale() {
-  QFETCH(TDoorInput, door);
+  QFETCH(TDoorEntry, door);
   QFETCH(QString, unit);
-  SKIP_WITHOUT("pdftotext");
-  SKIP_WITHOUT("pdftoppm");
+  if (const QString missing = PdfReaderMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   door::TDrawingDetails details;
   details.Unit = *door::UnitOfText(unit.toStdString());
-  form.SketchExport->SetDetails(details);
+  form.ExportActions->SetDetails(details);
   Press(form, door);
   const QString file = Folder_->filePath(QStringLiteral("door.pdf"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Pdf));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Pdf));
 
-  const door::TSheet sheet = *form.SketchExport->Sheet();
+  const door::TSheet sheet = *form.ExportActions->Sheet();
   const door::TDoorSpec spec = SpecOf(door);
   QVERIFY(sheet.ScaleDenominator > 0);
   const double scale =
@@ -732,20 +793,19 @@ void TExportTest::pdfIsTrueToScale() {
 // Through QPrinter to a PDF file, as the print dialog's "print to file"
 // does: the same page as the saved PDF, pixel for pixel.
 void TExportTest::printToPdfGivesTheSamePage() {
-  SKIP_WITHOUT("pdftotext");
-  SKIP_WITHOUT("pdftoppm");
+  if (const QString missing = PdfReaderMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kFourSections);
   const QString saved = Folder_->filePath(QStringLiteral("saved.pdf"));
   const QString printed = Folder_->filePath(QStringLiteral("printed.pdf"));
-  QVERIFY(form.SketchExport->Save(saved, door::TExportFormat::Pdf));
+  QVERIFY(form.ExportActions->Save(saved, door::TExportFormat::Pdf));
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(printed);
-  printer.setPageLayout(SheetPageLayout(*form.SketchExport->Sheet()));
-  QVERIFY(form.SketchExport->PrintOn(printer));
+  printer.setPageLayout(SheetPageLayout(*form.ExportActions->Sheet()));
+  QVERIFY(form.ExportActions->PrintOn(printer));
 
   QCOMPARE(PdfText(printed), PdfText(saved));
   const QImage page = PdfPage(printed, 100);
@@ -769,24 +829,30 @@ void TExportTest::printDialogCancelled() {
 }
 
 void TExportTest::failedSave_data() {
-  QTest::addColumn<QString>("kind");
+  QTest::addColumn<TTarget>("target");
   QTest::addColumn<int>("format");
-  QTest::newRow("read-only folder, PDF") << "read-only" << int(door::TExportFormat::Pdf);
-  QTest::newRow("read-only folder, PNG") << "read-only" << int(door::TExportFormat::Png);
-  QTest::newRow("name of a folder, SVG") << "folder" << int(door::TExportFormat::Svg);
-  QTest::newRow("name of a folder, PNG") << "folder" << int(door::TExportFormat::Png);
-  QTest::newRow("name of a folder, CSV") << "folder" << int(door::TExportFormat::Csv);
-  QTest::newRow("missing folder, PDF") << "missing" << int(door::TExportFormat::Pdf);
-#if !DOORSKETCH_SVG_EXPORT
-  // A name ending in .svg, in a build whose Qt has no Qt SVG.
-  QTest::newRow("SVG without Qt SVG") << "no SVG" << int(door::TExportFormat::Svg);
-#endif
+  const QString pdf = QStringLiteral("door.pdf");
+  const QByteArray old("an old file");
+  QTest::newRow("read-only folder, PDF")
+      << InReadOnlyFolder(pdf, old) << int(door::TExportFormat::Pdf);
+  QTest::newRow("read-only folder, PNG")
+      << InReadOnlyFolder(pdf, old) << int(door::TExportFormat::Png);
+  QTest::newRow("name of a folder, SVG") << NameOfAFolder(pdf) << int(door::TExportFormat::Svg);
+  QTest::newRow("name of a folder, PNG") << NameOfAFolder(pdf) << int(door::TExportFormat::Png);
+  QTest::newRow("name of a folder, CSV") << NameOfAFolder(pdf) << int(door::TExportFormat::Csv);
+  QTest::newRow("missing folder, PDF")
+      << NewFile(QStringLiteral("missing/door.pdf")) << int(door::TExportFormat::Pdf);
+  if (!kWritesSvg) {
+    // A name ending in .svg, in a build whose Qt has no Qt SVG.
+    QTest::newRow("SVG without Qt SVG")
+        << NewFile(QStringLiteral("door.svg")) << int(door::TExportFormat::Svg);
+  }
 }
 
 // One message naming the file and the reason; no file left behind, and
 // what was there before stays as it was. Cancel in the dialog does nothing.
 void TExportTest::failedSave() {
-  QFETCH(QString, kind);
+  QFETCH(TTarget, target);
   QFETCH(int, format);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
@@ -794,51 +860,78 @@ void TExportTest::failedSave() {
 
   const QString folder = Folder_->filePath(QStringLiteral("out"));
   QVERIFY(QDir().mkdir(folder));
-  QString file = folder + QStringLiteral("/door.pdf");
-  const QByteArray old("an old file");
-  if (kind == QLatin1String("read-only")) {
-    QFile before(file);
-    QVERIFY(before.open(QIODevice::WriteOnly) && before.write(old) == old.size());
-    before.close();
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    // Root may write into it all the same, and on Windows a folder's
-    // read-only attribute stops nobody.
-    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
-      probe.remove();
-      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      QSKIP("this user may write into a read-only folder (root: see export_read_only_folder)");
-    }
-  } else if (kind == QLatin1String("folder")) {
-    QVERIFY(QDir().mkdir(file));
-  } else if (kind == QLatin1String("no SVG")) {
-    file = folder + QStringLiteral("/door.svg");
-  } else {
-    file = folder + QStringLiteral("/missing/door.pdf");
+  const QString file = target(folder);
+  if (file.isEmpty()) {
+    QSKIP("this user may write into a read-only folder (root: see export_read_only_folder)");
   }
-  const QStringList before = FilesIn(folder);
+  const QMap<QString, QByteArray> before = Contents(folder);
 
   TMessageCloser messages;
-  QVERIFY(!form.SketchExport->Save(file, door::TExportFormat(format)));
+  QVERIFY(!form.ExportActions->Save(file, door::TExportFormat(format)));
   QCOMPARE(messages.Messages.size(), 1);
   const QString message = messages.Texts().constFirst();
   QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
   QVERIFY2(message.section(u':', -1).trimmed().size() > 1, qPrintable(message));
-
-  QCOMPARE(FilesIn(folder), before);
-  if (kind == QLatin1String("read-only")) {
-    QFile after(file);
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), old);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  if (kind == QLatin1String("folder")) QVERIFY(QFileInfo(file).isDir());
+  QCOMPARE(Contents(folder), before);
 
   // The dialog cancelled: nothing written, nothing said.
   TModalHandler<QFileDialog> cancel([](QFileDialog& box) { box.reject(); });
-  form.SketchExport->SaveAs();
+  form.ExportActions->SaveAs();
   QVERIFY(cancel.Handled);
   QCOMPARE(cancel.Messages(), QStringList());
-  QCOMPARE(FilesIn(folder), before);
+  QCOMPARE(Contents(folder), before);
+}
+
+void TExportTest::saveCutShort_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("PDF") << "door.pdf";
+  if (kWritesSvg) QTest::newRow("SVG") << "door.svg";
+  QTest::newRow("PNG") << "door.png";
+}
+
+// A save that the system cuts short (a full disk; here a limit on the size
+// of the files the process may write, whose signal it ignores, so each
+// write past it fails) says so, and leaves the old file as it was. In a
+// process of its own, this program run with kSaveArgument.
+void TExportTest::saveCutShort() {
+#ifndef Q_OS_UNIX
+  QSKIP("a limit on the size of a process's files is a POSIX one");
+#else
+  QFETCH(QString, name);
+  const QByteArray old("an old file");
+  const QString file = OldFile(name, old)(Folder_->path());
+  QVERIFY(!file.isEmpty());
+
+  QProcess child;
+  child.setChildProcessModifier([] {
+    const rlimit limit{kSizeLimit, kSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+  });
+  child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kSaveArgument), file});
+  QVERIFY(child.waitForFinished(60000));
+  const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+  QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+           qPrintable(said + QString::fromLocal8Bit(child.readAllStandardError())));
+  QVERIFY2(said.startsWith(QStringLiteral("Could not save \u201C") +
+                           QDir::toNativeSeparators(file) + QStringLiteral("\u201D: ")),
+           qPrintable(said));
+  QCOMPARE(Contents(Folder_->path()), (QMap<QString, QByteArray>{{name, old}}));
+#endif
+}
+
+// The child of saveCutShort: saves a drawn door as `file`, writing what
+// the message boxes said on its standard output. Exits 0 when the save
+// failed.
+int SaveInThisProcess(const QString& file) {
+  TForm1 form = TForm1::Create();
+  form.show();
+  Press(form, kWideDoor);
+  TMessageCloser messages;
+  const door::TExportTarget target = door::ExportTarget(CoreText(file), door::TExportFormat::Pdf);
+  const bool saved = form.ExportActions->Save(QtText(target.FileName), target.Format);
+  std::fputs(qPrintable(messages.Texts().join(u'\n')), stdout);
+  return saved ? 1 : 0;
 }
 
 int main(int argc, char* argv[]) {
@@ -848,6 +941,9 @@ int main(int argc, char* argv[]) {
   // Qt's own file dialog, which a test can fill in and answer; where the
   // platform has a native one (Windows) the program shows that instead.
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  if (argc == 3 && qstrcmp(argv[1], kSaveArgument) == 0) {
+    return SaveInThisProcess(QString::fromLocal8Bit(argv[2]));
+  }
   TExportTest test;
   return QTest::qExec(&test, argc, argv);
 }

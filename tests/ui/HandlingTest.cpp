@@ -1,8 +1,9 @@
 // How the window handles what a user does, offscreen: pasting and dropping
 // into the fields, the arrow keys in the section count, undo in the text
 // area after a press, a very long line in the text area, where focus goes
-// on a click, the section count's items in a resized group, the credit
-// bar's click, and the message boxes (their place, flags, owner and width).
+// on a click, where the section count's items lie (and lie again in a
+// resized group), the credit bar's click, and the message boxes (their place, flags, owner and
+// width).
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,34 +27,21 @@
 #include <vector>
 
 #include "Application.h"
+#include "FormDriver.h"
 #include "MainWindow.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
-#include "TitleRoom.h"
+#include "TitleBar.h"
 #include "UrlRecorder.h"
 #include "WindowHarness.h"
 
 namespace {
 
-const QStringList kInitialSummary = {
-    QStringLiteral("Door dimensions: 1018 W x 2100 H with 2 sections"),
-    QStringLiteral("Mullion width is 35"),
-    QStringLiteral("Upper Section openings: 456 W x 1530 H  "),
-    QStringLiteral("Lower Section openings: 456 W x 465 H  ")};
-
-using harness::ShowActive;
-
-QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
-
-QString NameOf(const QWidget* widget) {
-  if (!widget) return QStringLiteral("(none)");
-  if (const auto* item = qobject_cast<const QRadioButton*>(widget)) {
-    return widget->parentWidget()->objectName() + u'[' + item->text() + u']';
-  }
-  return widget->objectName();
-}
-
-using harness::OffCentre;
+using doortest::InitialSummary;
+using doortest::MemoLines;
+using doortest::NameOf;
+using doortest::OffCentre;
+using doortest::ShowActive;
 
 // What a test wants to know of a message box while it is up.
 struct TSeenBox {
@@ -66,7 +54,7 @@ struct TSeenBox {
   qreal OffScreenCentre;
   qreal OffFormCentre;
   int Width;
-  QRect TitleRoom;  // in a title bar across the box, with icon and all buttons
+  QRect TitleLabel;  // in a title bar across the box, with icon and all buttons
   int TitleWidth;
 };
 
@@ -93,7 +81,7 @@ class TBoxWatcher {
             TitleBarLabel(box, box.width()),
             TitleTextWidth(box)};
   }
-  harness::TMessageCloser Closer_;
+  doortest::TMessageCloser Closer_;
 };
 
 }  // namespace
@@ -113,6 +101,7 @@ class THandlingTest : public QObject {
   void longLineInTheTextArea();
   void clickFocuses_data();
   void clickFocuses();
+  void sectionItemsFillColumnByColumn();
   void sectionItemsFollowTheGroupsSize();
   void creditBarOpensOnAClickOnly_data();
   void creditBarOpensOnAClickOnly();
@@ -238,19 +227,20 @@ void THandlingTest::undoStopsAtTheSummary() {
   QTest::mouseClick(form.Memo1, Qt::LeftButton);
   QTest::keyClicks(form.Memo1, QStringLiteral("typed first"));
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
 
   QTest::mouseClick(form.Memo1, Qt::LeftButton);
   for (int i = 0; i < 6; ++i) QTest::keySequence(form.Memo1, QKeySequence::Undo);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
 
   form.Memo1->moveCursor(QTextCursor::End);
   QTest::keyClicks(form.Memo1, QStringLiteral(" and after"));
-  QCOMPARE(MemoLines(form).constLast(), kInitialSummary.constLast() + QStringLiteral(" and after"));
+  QCOMPARE(MemoLines(form).constLast(),
+           InitialSummary().constLast() + QStringLiteral(" and after"));
   for (int i = 0; i < 20; ++i) QTest::keySequence(form.Memo1, QKeySequence::Undo);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
   QTest::keySequence(form.Memo1, QKeySequence::Redo);
-  QVERIFY(MemoLines(form) != kInitialSummary);
+  QVERIFY(MemoLines(form) != InitialSummary());
 }
 
 // A paragraph with no place to break wraps anywhere; without one, the text
@@ -308,6 +298,25 @@ void THandlingTest::clickFocuses() {
   if (auto* item = qobject_cast<QRadioButton*>(target)) QVERIFY(item->isChecked());
 }
 
+void THandlingTest::sectionItemsFillColumnByColumn() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  const TRadioGroup& group = *form.NbrFramesGrp;
+  QCOMPARE(group.Count(), 4);
+  QRect cell[4];
+  for (int i = 0; i < 4; ++i) {
+    QCOMPARE(group.Item(i)->text(), QString::number(i + 1));
+    cell[i] = group.Item(i)->geometry();
+  }
+  QCOMPARE(cell[1].left(), cell[0].left());
+  QVERIFY(cell[1].top() >= cell[0].bottom());
+  QCOMPARE(cell[2].top(), cell[0].top());
+  QVERIFY(cell[2].left() >= cell[0].right());
+  QCOMPARE(cell[3].left(), cell[2].left());
+  QCOMPARE(cell[3].top(), cell[1].top());
+  QVERIFY(group.rect().contains(cell[3]));
+}
+
 // The items keep filling the group two columns wide when it changes size,
 // each inside the frame and below the caption.
 void THandlingTest::sectionItemsFollowTheGroupsSize() {
@@ -337,26 +346,33 @@ void THandlingTest::sectionItemsFollowTheGroupsSize() {
 }
 
 void THandlingTest::creditBarOpensOnAClickOnly_data() {
+  QTest::addColumn<Qt::MouseButton>("button");
   QTest::addColumn<QPoint>("releaseOffset");
   QTest::addColumn<int>("opened");
-  QTest::newRow("released where pressed") << QPoint(0, 0) << 1;
-  QTest::newRow("released elsewhere on the bar") << QPoint(40, 3) << 1;
-  QTest::newRow("released above the bar") << QPoint(0, -30) << 0;
-  QTest::newRow("released beside the window") << QPoint(-2000, 0) << 0;
+  QTest::newRow("left click") << Qt::LeftButton << QPoint(0, 0) << 1;
+  QTest::newRow("right click") << Qt::RightButton << QPoint(0, 0) << 0;
+  QTest::newRow("middle click") << Qt::MiddleButton << QPoint(0, 0) << 0;
+  QTest::newRow("released elsewhere on the bar") << Qt::LeftButton << QPoint(40, 3) << 1;
+  QTest::newRow("released above the bar") << Qt::LeftButton << QPoint(0, -30) << 0;
+  QTest::newRow("released beside the window") << Qt::LeftButton << QPoint(-2000, 0) << 0;
 }
 
-// A press on the bar and a release off it is no click.
+// A left click opens the project's page; another button, or a press on the
+// bar and a release off it, is no click. The focus stays where it was.
 void THandlingTest::creditBarOpensOnAClickOnly() {
+  QFETCH(Qt::MouseButton, button);
   QFETCH(QPoint, releaseOffset);
   QFETCH(int, opened);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  harness::TUrlRecorder browser;
+  doortest::TUrlRecorder browser;
 
   const QPoint pressed = form.StaticText1->rect().center();
-  QTest::mousePress(form.StaticText1, Qt::LeftButton, {}, pressed);
-  QTest::mouseRelease(form.StaticText1, Qt::LeftButton, {}, pressed + releaseOffset);
+  QTest::mousePress(form.StaticText1, button, {}, pressed);
+  QTest::mouseRelease(form.StaticText1, button, {}, pressed + releaseOffset);
   QCOMPARE(browser.Urls.size(), opened);
+  for (const QUrl& url : browser.Urls) QCOMPARE(url, QUrl(QStringLiteral(DOORSKETCH_HOMEPAGE_URL)));
+  QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
 }
 
 // Each bad input's box is modal, owned by and transient for the window,
@@ -383,14 +399,14 @@ void THandlingTest::messageBoxes() {
     QVERIFY2(box.Flags & Qt::WindowCloseButtonHint, text);
     // The title centred across the box, clear of the icon and the buttons.
     const int titleLeft = (box.Width - box.TitleWidth) / 2;
-    QVERIFY2(titleLeft >= box.TitleRoom.left() &&
-                 titleLeft + box.TitleWidth <= box.TitleRoom.right() + 1,
+    QVERIFY2(titleLeft >= box.TitleLabel.left() &&
+                 titleLeft + box.TitleWidth <= box.TitleLabel.right() + 1,
              qPrintable(QStringLiteral("%1: a title %2 wide in a box %3 wide, room from %4 to %5")
                             .arg(box.Text)
                             .arg(box.TitleWidth)
                             .arg(box.Width)
-                            .arg(box.TitleRoom.left())
-                            .arg(box.TitleRoom.right())));
+                            .arg(box.TitleLabel.left())
+                            .arg(box.TitleLabel.right())));
     QVERIFY2(box.OffScreenCentre <= 1, qPrintable(QString::number(box.OffScreenCentre)));
     QVERIFY2(box.OffFormCentre > 100, qPrintable(QString::number(box.OffFormCentre)));
   }

@@ -26,7 +26,7 @@
 
 namespace {
 
-using harness::ShowActive;
+using doortest::ShowActive;
 
 QImage Grab(QWidget& widget) {
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);

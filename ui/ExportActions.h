@@ -12,26 +12,27 @@
 
 class QAction;
 class QPrinter;
+class QIODevice;
 class QWidget;
 class TPictureArea;
 
 // Takes the last door drawn out of the window, as the workshop's sheet
-// (ShopDrawingPainter): Copy puts the sheet as a PNG image, as SVG where
-// Qt SVG is built in, and the summary lines on the clipboard; Save As
-// writes the sheet as PNG (300 dpi), SVG or PDF, or its cut list as CSV;
-// Print sends the sheet to a printer. Drawing Details edits what the title
-// block and the cut list say, kept between runs (TDrawingDetailsStore).
-// The actions are the window's, on the standard keys (Ctrl+Shift+D for the
+// (ShopDrawingSheet): Copy puts the sheet as a PNG image, as SVG where Qt
+// SVG is built in, and the summary lines on the clipboard; Save As writes
+// the sheet as PNG (300 dpi), SVG or PDF, or its cut list as CSV; Print
+// sends the sheet to a printer. Drawing Details edits what the title block
+// and the cut list say, kept between runs (TDrawingDetailsStore). The
+// actions are the window's, on the standard keys (Ctrl+Shift+D for the
 // details) and in the picture area's context menu; Copy, Save As and Print
 // stay disabled until a press has drawn a door. The picture area shows
-// what it always did; a click on it takes the focus from a field, so
+// what it always did; a click on it takes the focus from a field, so that
 // Ctrl+C copies the sheet there too. Files are written through QSaveFile,
 // so a failed save leaves no part of a file behind and any old one as it
 // was.
-class TSketchExport final : public QObject {
+class TExportActions final : public QObject {
  public:
-  TSketchExport(QWidget& window, TPictureArea& picture,
-                TDrawingDetailsStore store = TDrawingDetailsStore());
+  TExportActions(QWidget& window, TPictureArea& picture,
+                 TDrawingDetailsStore store = TDrawingDetailsStore());
 
   QAction* const CopyAction;
   QAction* const SaveAsAction;
@@ -59,12 +60,16 @@ class TSketchExport final : public QObject {
   // Writes `fileName` in `format`; when that fails, shows one message that
   // names the file and the reason. Returns whether the file was written.
   bool Save(const QString& fileName, door::TExportFormat format) const;
-  // The sheet on a printer already set up; a message when it fails.
+  // The sheet on a printer already set up, on its paper where the sheet
+  // knows it; a message when it fails.
   bool PrintOn(QPrinter& printer) const;
 
  private:
   bool ConfirmReplace(const QString& fileName) const;
+  // Nothing when written; otherwise why not.
   std::optional<QString> Write(const QString& fileName, door::TExportFormat format) const;
+  std::optional<QString> WriteContent(QIODevice& file, door::TExportFormat format,
+                                      const door::TSheet& sheet) const;
   void ShowFailure(const QString& text) const;
 
   QWidget& Window_;

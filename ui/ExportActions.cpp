@@ -1,4 +1,4 @@
-#include "SketchExport.h"
+#include "ExportActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,16 +18,17 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "CoreText.h"
 #include "CutListCsv.h"
 #include "DoorSummary.h"
 #include "DrawingDetailsDialog.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
-#include "ShopDrawingPainter.h"
-#if DOORSKETCH_SVG_EXPORT
+#include "ShopDrawingPdf.h"
+#include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
-#endif
 
 namespace {
 
@@ -36,16 +37,16 @@ using door::TExportFormat;
 // The resolution of a saved or copied PNG: a sheet a printer does justice.
 constexpr int kImageDpi = 300;
 
-// The save dialog's types, in the order it lists them.
+// The save dialog's types, in the order it lists them; SVG only where this
+// build writes it.
 struct TFileType {
   TExportFormat Format;
   const char* Filter;
+  bool Offered = true;
 };
 constexpr std::array kFileTypes = {
     TFileType{TExportFormat::Png, "PNG image (*.png)"},
-#if DOORSKETCH_SVG_EXPORT
-    TFileType{TExportFormat::Svg, "SVG drawing (*.svg)"},
-#endif
+    TFileType{TExportFormat::Svg, "SVG drawing (*.svg)", kWritesSvg},
     TFileType{TExportFormat::Pdf, "PDF document (*.pdf)"},
     TFileType{TExportFormat::Csv, "Cut list (*.csv)"},
 };
@@ -59,15 +60,12 @@ QString Filter(TExportFormat format) {
 
 TExportFormat FormatOfFilter(const QString& filter) {
   for (const TFileType& type : kFileTypes) {
-    if (filter == QLatin1String(type.Filter)) return type.Format;
+    if (type.Offered && filter == QLatin1String(type.Filter)) return type.Format;
   }
   return TExportFormat::Pdf;
 }
 
-QString Extension(TExportFormat format) {
-  const std::string_view extension = door::ExportExtension(format);
-  return QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
-}
+QString Extension(TExportFormat format) { return QtText(door::ExportExtension(format)); }
 
 QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& window) {
   auto* action = new QAction(text, &window);
@@ -78,9 +76,7 @@ QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& windo
   return action;
 }
 
-QString Title(const door::TDoorSpec& spec) {
-  return QString::fromStdString(door::DoorSummaryLines(spec).front());
-}
+QString Title(const door::TDoorSpec& spec) { return QtText(door::DoorSummaryLines(spec).front()); }
 
 QByteArray Png(const QImage& image) {
   QByteArray png;
@@ -92,7 +88,7 @@ QByteArray Png(const QImage& image) {
 
 }  // namespace
 
-TSketchExport::TSketchExport(QWidget& window, TPictureArea& picture, TDrawingDetailsStore store)
+TExportActions::TExportActions(QWidget& window, TPictureArea& picture, TDrawingDetailsStore store)
     : QObject(&window),
       CopyAction(MakeAction(QStringLiteral("&Copy"), QKeySequence::Copy, window)),
       SaveAsAction(MakeAction(QStringLiteral("Save &As..."), QKeySequence::Save, window)),
@@ -108,10 +104,10 @@ TSketchExport::TSketchExport(QWidget& window, TPictureArea& picture, TDrawingDet
   DetailsAction->setEnabled(true);
   // Window-wide keys; a text field with the focus keeps Ctrl+C for its
   // own selection, as Qt's text controls claim the standard copy key.
-  connect(CopyAction, &QAction::triggered, this, &TSketchExport::Copy);
-  connect(SaveAsAction, &QAction::triggered, this, &TSketchExport::SaveAs);
-  connect(PrintAction, &QAction::triggered, this, &TSketchExport::Print);
-  connect(DetailsAction, &QAction::triggered, this, &TSketchExport::EditDetails);
+  connect(CopyAction, &QAction::triggered, this, &TExportActions::Copy);
+  connect(SaveAsAction, &QAction::triggered, this, &TExportActions::SaveAs);
+  connect(PrintAction, &QAction::triggered, this, &TExportActions::Print);
+  connect(DetailsAction, &QAction::triggered, this, &TExportActions::EditDetails);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
   picture.addActions({CopyAction, SaveAsAction, PrintAction, DetailsAction});
   // A click on the picture takes the focus out of a field, so that Ctrl+C
@@ -119,32 +115,32 @@ TSketchExport::TSketchExport(QWidget& window, TPictureArea& picture, TDrawingDet
   picture.setFocusPolicy(Qt::ClickFocus);
 }
 
-void TSketchExport::DoorDrawn(const door::TDoorSpec& spec) {
+void TExportActions::DoorDrawn(const door::TDoorSpec& spec) {
   Door_ = spec;
   for (QAction* action : {CopyAction, SaveAsAction, PrintAction}) action->setEnabled(true);
 }
 
-const door::TDrawingDetails& TSketchExport::Details() const {
+const door::TDrawingDetails& TExportActions::Details() const {
   if (!Details_) Details_ = Store_.Load();
   return *Details_;
 }
 
-void TSketchExport::SetDetails(const door::TDrawingDetails& details) {
+void TExportActions::SetDetails(const door::TDrawingDetails& details) {
   Details_ = details;
   Store_.Save(details);
 }
 
-std::optional<door::TSheet> TSketchExport::Sheet() const {
+std::optional<door::TSheet> TExportActions::Sheet() const {
   if (!Door_) return std::nullopt;
   return MakeSheet(*Door_, DatedToday(Details()));
 }
 
-void TSketchExport::EditDetails() {
+void TExportActions::EditDetails() {
   TDrawingDetailsDialog dialog(&Window_, Details());
   if (dialog.exec() == QDialog::Accepted) SetDetails(dialog.Details());
 }
 
-void TSketchExport::Copy() const {
+void TExportActions::Copy() const {
   const std::optional<door::TSheet> sheet = Sheet();
   if (!sheet) return;
   const QImage image = SheetImage(*sheet, kImageDpi);
@@ -153,40 +149,42 @@ void TSketchExport::Copy() const {
   // one of its own bitmap types.
   data->setData(QStringLiteral("image/png"), Png(image));
   data->setImageData(image);
-#if DOORSKETCH_SVG_EXPORT
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  buffer.open(QIODevice::WriteOnly);
-  if (WriteSheetSvg(buffer, *sheet, Title(*Door_), SummaryText(door::DoorSummaryLines(*Door_))))
-    data->setData(QStringLiteral("image/svg+xml"), svg);
-#endif
-  data->setText(SummaryText(door::DoorSummaryLines(*Door_)));
+  const QString summary = SummaryText(door::DoorSummaryLines(*Door_));
+  if (kWritesSvg) {
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteSheetSvg(buffer, *sheet, Title(*Door_), summary))
+      data->setData(QStringLiteral("image/svg+xml"), svg);
+  }
+  data->setText(summary);
   QApplication::clipboard()->setMimeData(data.release());
 }
 
-void TSketchExport::SaveAs() const {
+void TExportActions::SaveAs() const {
   if (!Door_) return;
   QFileDialog dialog(&Window_, QStringLiteral("Save As"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;
-  for (const TFileType& type : kFileTypes) filters.append(QString::fromLatin1(type.Filter));
+  for (const TFileType& type : kFileTypes) {
+    if (type.Offered) filters.append(QString::fromLatin1(type.Filter));
+  }
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(Filter(TExportFormat::Pdf));
-  dialog.selectFile(QString::fromStdString(door::ExportFileStem(*Door_)) + u'.' +
-                    Extension(TExportFormat::Pdf));
+  dialog.selectFile(QtText(door::ExportFileStem(*Door_)) + u'.' + Extension(TExportFormat::Pdf));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
 
   const QString typed = dialog.selectedFiles().constFirst();
   const door::TExportTarget target =
-      door::ExportTarget(typed.toStdString(), FormatOfFilter(dialog.selectedNameFilter()));
-  const QString fileName = QString::fromStdString(target.FileName);
+      door::ExportTarget(CoreText(typed), FormatOfFilter(dialog.selectedNameFilter()));
+  const QString fileName = QtText(target.FileName);
   // The dialog asked about replacing the name as typed; with an extension
   // added it is another file, which may exist too.
   if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
   Save(fileName, target.Format);
 }
 
-bool TSketchExport::ConfirmReplace(const QString& fileName) const {
+bool TExportActions::ConfirmReplace(const QString& fileName) const {
   const QString question =
       QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
           .arg(QDir::toNativeSeparators(fileName));
@@ -194,19 +192,19 @@ bool TSketchExport::ConfirmReplace(const QString& fileName) const {
          QMessageBox::Yes;
 }
 
-void TSketchExport::Print() const {
+void TExportActions::Print() const {
   const std::optional<door::TSheet> sheet = Sheet();
   if (!sheet) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setPageLayout(SheetPageLayout(*sheet));
-  printer.setDocName(QString::fromStdString(door::ExportFileStem(*Door_)));
+  printer.setDocName(QtText(door::ExportFileStem(*Door_)));
   QPrintDialog dialog(&printer, &Window_);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintOn(printer);
 }
 
-bool TSketchExport::Save(const QString& fileName, TExportFormat format) const {
+bool TExportActions::Save(const QString& fileName, TExportFormat format) const {
   const std::optional<QString> failure = Write(fileName, format);
   if (!failure) return true;
   ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
@@ -214,12 +212,14 @@ bool TSketchExport::Save(const QString& fileName, TExportFormat format) const {
   return false;
 }
 
-bool TSketchExport::PrintOn(QPrinter& printer) const {
-  const std::optional<door::TSheet> sheet = Sheet();
-  if (!sheet) return false;
-  // The sheet keeps its own margins; the printer's page is the paper.
+bool TExportActions::PrintOn(QPrinter& printer) const {
+  if (!Door_) return false;
+  // The paper as the print dialog left it, which may differ from the
+  // sheet's; the sheet keeps its own margins, so the printer paints the
+  // whole page.
   printer.setFullPage(true);
-  if (PaintSheetPage(printer, *sheet)) return true;
+  const door::TSheet sheet = MakeSheetFor(*Door_, DatedToday(Details()), printer.pageLayout());
+  if (PaintSheetPage(printer, sheet)) return true;
   const QString target = printer.outputFileName().isEmpty()
                              ? printer.printerName()
                              : QDir::toNativeSeparators(printer.outputFileName());
@@ -227,55 +227,53 @@ bool TSketchExport::PrintOn(QPrinter& printer) const {
   return false;
 }
 
-// Nothing when written; otherwise why not.
-std::optional<QString> TSketchExport::Write(const QString& fileName, TExportFormat format) const {
+std::optional<QString> TExportActions::Write(const QString& fileName, TExportFormat format) const {
   const std::optional<door::TSheet> sheet = Sheet();
   if (!sheet) return QStringLiteral("no door has been drawn");
-  // A name ending in .svg still asks for one in a build without Qt SVG.
-  if (format == TExportFormat::Svg && !DOORSKETCH_SVG_EXPORT)
-    return QStringLiteral("this build of Door Sketch writes no SVG drawings");
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  bool written = false;
-  switch (format) {
-    case TExportFormat::Png: {
-      QImageWriter writer(&file, "png");
-      written = writer.write(SheetImage(*sheet, kImageDpi));
-      if (!written && file.error() == QFileDevice::NoError) {
-        file.cancelWriting();
-        return writer.errorString();
-      }
-      break;
-    }
-    case TExportFormat::Svg:
-#if DOORSKETCH_SVG_EXPORT
-      written =
-          WriteSheetSvg(file, *sheet, Title(*Door_), SummaryText(door::DoorSummaryLines(*Door_)));
-#endif
-      break;
-    case TExportFormat::Pdf:
-      written = WriteSheetPdf(file, *sheet, Title(*Door_));
-      break;
-    case TExportFormat::Csv: {
-      const std::string csv = door::CutListCsv(sheet->Pieces, door::UnitText(Details().Unit));
-      written = file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                static_cast<qint64>(csv.size());
-      break;
-    }
-  }
-  if (!written) {
-    const QString reason = file.error() != QFileDevice::NoError
-                               ? file.errorString()
-                               : QStringLiteral("the drawing could not be made");
+  // Made in memory first and written in one piece, so that a write the
+  // system cuts short (a full disk, a file size limit) shows as fewer
+  // bytes written even where the writer (the SVG generator's text stream)
+  // would not say so.
+  QByteArray content;
+  QBuffer buffer(&content);
+  buffer.open(QIODevice::WriteOnly);
+  std::optional<QString> failure = WriteContent(buffer, format, *sheet);
+  if (!failure && file.write(content) != content.size()) failure = QStringLiteral("unknown error");
+  // A write that failed on the way may show only once the buffer is
+  // flushed; commit() then removes what was written and leaves any old
+  // file as it was.
+  if (failure || !file.flush() || file.error() != QFileDevice::NoError) {
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                           : failure                            ? *failure
+                                                                : QStringLiteral("unknown error");
     file.cancelWriting();
     return reason;
   }
-  // A write that failed on the way (a full disk) shows here: commit()
-  // then removes what was written and leaves any old file as it was.
   if (!file.commit()) return file.errorString();
   return std::nullopt;
 }
 
-void TSketchExport::ShowFailure(const QString& text) const {
-  ShowModalMessage(&Window_, text.toStdString());
+std::optional<QString> TExportActions::WriteContent(QIODevice& file, TExportFormat format,
+                                                    const door::TSheet& sheet) const {
+  switch (format) {
+    case TExportFormat::Png: {
+      QImageWriter writer(&file, "png");
+      if (writer.write(SheetImage(sheet, kImageDpi))) return std::nullopt;
+      return writer.errorString();
+    }
+    case TExportFormat::Svg:
+      return WriteSheetSvg(file, sheet, Title(*Door_), SummaryText(door::DoorSummaryLines(*Door_)));
+    case TExportFormat::Pdf:
+      return WriteSheetPdf(file, sheet, Title(*Door_));
+    case TExportFormat::Csv: {
+      const std::string csv = door::CutListCsv(sheet.Pieces, door::UnitText(Details().Unit));
+      file.write(csv.data(), static_cast<qint64>(csv.size()));
+      return std::nullopt;
+    }
+  }
+  return QStringLiteral("unknown file type");
 }
+
+void TExportActions::ShowFailure(const QString& text) const { ShowModalMessage(&Window_, text); }

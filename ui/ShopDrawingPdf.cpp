@@ -1,0 +1,15 @@
+#include "ShopDrawingPdf.h"
+
+#include <QPdfWriter>
+
+#include "ShopDrawingSheet.h"
+
+std::optional<QString> WriteSheetPdf(QIODevice& output, const door::TSheet& sheet,
+                                     const QString& title) {
+  QPdfWriter pdf(&output);
+  pdf.setPageLayout(SheetPageLayout(sheet));
+  pdf.setTitle(title);
+  pdf.setCreator(QStringLiteral("Door Sketch"));
+  if (!PaintSheetPage(pdf, sheet)) return QStringLiteral("the drawing could not be made");
+  return std::nullopt;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QPageLayout>
+
+#include "DoorSpec.h"
+#include "DrawingDetails.h"
+#include "Sheet.h"
+
+class QPagedPaintDevice;
+
+// The shop drawing on its sheet of paper, laid out by the core once per
+// export in the sheet's typeface; the writers, the image and the printer
+// paint the result.
+
+// The sheet of a door with these details (the date as it is to be shown).
+door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details);
+
+// The same on the paper a printer's dialog chose, where it is one the
+// sheet knows (A4, A3, Letter); on any other, the details' own paper.
+door::TSheet MakeSheetFor(const door::TDoorSpec& spec, door::TDrawingDetails details,
+                          const QPageLayout& printerLayout);
+
+// The paper the sheet is laid out on, turned as it is, with no margins of
+// its own: the sheet keeps its own.
+QPageLayout SheetPageLayout(const door::TSheet& sheet);
+
+// One page on a PDF writer or a printer, the whole paper (a printer is
+// set to paint its full page). False when the device cannot be painted on.
+bool PaintSheetPage(QPagedPaintDevice& device, const door::TSheet& sheet);
+
+// The same page as an image at `dpi`, white under everything.
+QImage SheetImage(const door::TSheet& sheet, int dpi);
