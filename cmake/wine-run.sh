@@ -32,6 +32,21 @@ wine=$1
 wineserver=$2
 shift 2
 
+# A run at a resolution of its own, DOORSKETCH_WINE_DPI dots per inch,
+# other than the given prefix's (DOORSKETCH_WINE_PREFIX_DPI): a prefix of
+# its own beside that one, whose desktop has this resolution (LogPixels,
+# read after the other registry files).
+if [ -n "${DOORSKETCH_WINE_DPI:-}" ] && [ "$DOORSKETCH_WINE_DPI" != "${DOORSKETCH_WINE_PREFIX_DPI:-}" ]; then
+  WINEPREFIX="$WINEPREFIX-${DOORSKETCH_WINE_DPI}dpi"
+  dpi_registry="$WINEPREFIX.dpi.reg"
+  if [ ! -f "$dpi_registry" ]; then
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' \
+      "$DOORSKETCH_WINE_DPI" >"$dpi_registry.$$" && mv "$dpi_registry.$$" "$dpi_registry"
+  fi
+  DOORSKETCH_WINE_REGISTRY="${DOORSKETCH_WINE_REGISTRY:+$DOORSKETCH_WINE_REGISTRY:}$dpi_registry"
+  export WINEPREFIX DOORSKETCH_WINE_REGISTRY
+fi
+
 log="$WINEPREFIX.log"
 linger=${DOORSKETCH_WINE_LINGER:-5}
 mkdir -p "$WINEPREFIX"
