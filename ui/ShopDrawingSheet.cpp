@@ -40,9 +40,12 @@ door::TSheet MakeSheetFor(const door::TDoorSpec& spec, door::TDrawingDetails det
 }
 
 QPageLayout SheetPageLayout(const door::TSheet& sheet) {
-  return QPageLayout(QPageSize(IdOf(sheet.Paper)),
+  const double m = door::kSheetMargin;
+  QPageLayout layout(QPageSize(IdOf(sheet.Paper)),
                      sheet.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+                     QMarginsF(m, m, m, m), QPageLayout::Point);
+  layout.setMode(QPageLayout::FullPageMode);
+  return layout;
 }
 
 bool PaintSheetPage(QPagedPaintDevice& device, const door::TSheet& sheet) {

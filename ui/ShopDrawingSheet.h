@@ -21,8 +21,9 @@ door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails&
 door::TSheet MakeSheetFor(const door::TDoorSpec& spec, door::TDrawingDetails details,
                           const QPageLayout& printerLayout);
 
-// The paper the sheet is laid out on, turned as it is, with no margins of
-// its own: the sheet keeps its own.
+// The paper the sheet is laid out on, turned as it is, with the sheet's
+// margins for a print dialog to show; painted on the whole page all the
+// same, since the sheet keeps inside its margins by itself.
 QPageLayout SheetPageLayout(const door::TSheet& sheet);
 
 // One page on a PDF writer or a printer, the whole paper (a printer is

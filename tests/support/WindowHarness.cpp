@@ -80,8 +80,9 @@ qreal OffCentre(const QWidget& window, const QRect& area) {
   return std::max(std::abs(offset.x()), std::abs(offset.y()));
 }
 
-TMessageCloser::TMessageCloser(std::function<void(const QMessageBox&)> look)
-    : Look_(std::move(look)) {
+TMessageCloser::TMessageCloser(std::function<void(const QMessageBox&)> look,
+                               QMessageBox::StandardButton answer)
+    : Look_(std::move(look)), Answer_(answer) {
   // Every turn of the event loop, the nested one of a modal box included.
   Timer_.callOnTimeout([this] { CloseOpenMessage(); });
   Timer_.start(0);
@@ -102,7 +103,9 @@ void TMessageCloser::CloseOpenMessage() {
   QAbstractButton* ok = box->button(QMessageBox::Ok);
   Messages.push_back(
       {box->text(), box->windowTitle(), box->buttons().size(), ok != nullptr, OffCentre(*box)});
-  if (ok) {
+  if (QAbstractButton* answer = box->button(Answer_)) {
+    answer->click();
+  } else if (ok) {
     ok->click();
   } else {
     box->reject();

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMessageBox>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <vector>
 
-class QMessageBox;
 class QWidget;
 
 namespace doortest {
@@ -51,12 +51,14 @@ struct TShownMessage {
   qreal OffCentre;
 };
 
-// Answers every modal message box that comes up while it lives, with its
-// OK button (or, lacking one, as Escape would), and notes what it saw;
-// `look`, when given, sees each box before it is answered.
+// Answers every modal message box that comes up while it lives, with
+// `answer` where the box has that button, else with its OK button (or,
+// lacking one, as Escape would), and notes what it saw; `look`, when
+// given, sees each box before it is answered.
 class TMessageCloser {
  public:
-  explicit TMessageCloser(std::function<void(const QMessageBox&)> look = {});
+  explicit TMessageCloser(std::function<void(const QMessageBox&)> look = {},
+                          QMessageBox::StandardButton answer = QMessageBox::NoButton);
   TMessageCloser(const TMessageCloser&) = delete;
   TMessageCloser& operator=(const TMessageCloser&) = delete;
 
@@ -69,6 +71,7 @@ class TMessageCloser {
  private:
   void CloseOpenMessage();
   std::function<void(const QMessageBox&)> Look_;
+  QMessageBox::StandardButton Answer_;
   QTimer Timer_;
 };
 

@@ -25,7 +25,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -57,6 +56,7 @@
 #include "ExportActions.h"
 #include "FormDriver.h"
 #include "MainWindow.h"
+#include "PdfReadBack.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "ShopDrawingSheet.h"
@@ -66,6 +66,10 @@
 namespace {
 
 using doortest::InitialEntry;
+using doortest::PdfPage;
+using doortest::PdfReaderMissing;
+using doortest::PdfText;
+using doortest::PdfWords;
 using doortest::Press;
 using doortest::ShowActive;
 using doortest::ShownPicture;
@@ -105,7 +109,9 @@ QImage Rgb32(const QImage& image) {
 template <typename T>
 class TModalHandler {
  public:
-  explicit TModalHandler(std::function<void(T&)> handle = {}) : Handle_(std::move(handle)) {
+  explicit TModalHandler(std::function<void(T&)> handle = {},
+                         QMessageBox::StandardButton answer = QMessageBox::NoButton)
+      : Handle_(std::move(handle)), Messages_({}, answer) {
     Timer_.callOnTimeout([this] { Poll(); });
     Timer_.start(5);
   }
@@ -158,54 +164,6 @@ QStringList SvgTexts(const QString& file) {
 }
 #endif
 
-// A poppler tool's output, or why it could not be run.
-struct TToolRun {
-  QByteArray Output;
-  QString Problem;
-};
-
-TToolRun RunTool(const QString& tool, const QStringList& arguments) {
-  const QString path = QStandardPaths::findExecutable(tool);
-  if (path.isEmpty()) return {{}, tool + QStringLiteral(" (poppler-utils) is not installed")};
-  QProcess process;
-  process.start(path, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-    return {{},
-            tool + QStringLiteral(" failed: ") +
-                QString::fromLocal8Bit(process.readAllStandardError())};
-  }
-  return {process.readAllStandardOutput(), {}};
-}
-
-// Why a PDF cannot be read back here; empty when poppler's tools are at hand.
-QString PdfReaderMissing() {
-  for (const QString& tool : {QStringLiteral("pdftotext"), QStringLiteral("pdftoppm")}) {
-    if (QStandardPaths::findExecutable(tool).isEmpty()) {
-      return tool + QStringLiteral(" (poppler-utils) is not installed: the PDF is not read back");
-    }
-  }
-  return {};
-}
-
-QStringList PdfWords(const QString& file) {
-  const TToolRun run = RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-  return QString::fromUtf8(run.Output)
-      .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
-QString PdfText(const QString& file) {
-  return QString::fromUtf8(
-      RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).Output);
-}
-
-QImage PdfPage(const QString& file, int dpi) {
-  const QString stem = file + QStringLiteral(".render");
-  RunTool(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-           QStringLiteral("-png"), QStringLiteral("-singlefile"), file, stem});
-  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-}
-
 // The paper the sheet is on, as turned, in millimetres.
 QSizeF PaperMillimetres(const door::TSheet& sheet) {
   return QSizeF(sheet.Width, sheet.Height) / 72 * 25.4;
@@ -220,30 +178,6 @@ QStringList SheetTexts(const door::TSheet& sheet) {
     }
   }
   return texts;
-}
-
-// The rows of dark pixels down one column of a page rendered at `dpi`,
-// as runs: where each dark band starts and ends, in pixels from the top.
-QList<QPair<int, int>> DarkBandsDown(const QString& file, double xPoints, int dpi) {
-  const QString stem = file + QStringLiteral(".column");
-  const int x = static_cast<int>(std::lround(xPoints / 72 * dpi));
-  RunTool(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-           QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-x"),
-           QString::number(x), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
-           QStringLiteral("1"), QStringLiteral("-H"), QStringLiteral("100000"), file, stem});
-  const QImage column =
-      QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-  QList<QPair<int, int>> bands;
-  for (int y = 0; y < column.height(); ++y) {
-    if (column.constScanLine(y)[0] >= 128) continue;
-    if (!bands.isEmpty() && bands.back().second == y - 1) {
-      bands.back().second = y;
-    } else {
-      bands.append({y, y});
-    }
-  }
-  return bands;
 }
 
 // Readies a save's folder: makes what must be there beforehand and returns
@@ -338,6 +272,8 @@ class TExportTest : public QObject {
   void pdfIsTrueToScale();
   void printToPdfGivesTheSamePage();
   void printDialogCancelled();
+  void printDialogCancelled_data() { shopDrawings_data(); }
+  void failedPrint();
   void failedSave_data();
   void failedSave();
   void saveCutShort_data();
@@ -522,44 +458,53 @@ void TExportTest::saveAsThroughTheDialog_data() {
   QTest::addColumn<QString>("type");   // empty: the type the dialog offers
   QTest::addColumn<TTarget>("written");
   QTest::addColumn<QByteArray>("magic");
-  QTest::addColumn<QStringList>("questions");
+  QTest::addColumn<QStringList>("questions");  // the program's own
+  QTest::addColumn<int>("answer");             // to every question; none: No
 
   const QByteArray pdf("%PDF-"), png("\x89PNG");
   const QStringList none;
   QTest::newRow("suggested name") << ""
                                   << "" << NewFile(QStringLiteral("door-1018x2100-2.pdf")) << pdf
-                                  << none;
+                                  << none << int(QMessageBox::NoButton);
   QTest::newRow("extension picks the type")
       << "door.png"
-      << "" << NewFile(QStringLiteral("door.png")) << png << none;
+      << "" << NewFile(QStringLiteral("door.png")) << png << none << int(QMessageBox::NoButton);
   if (kWritesSvg) {
     QTest::newRow("no extension takes the chosen type")
         << "drawing"
         << "SVG drawing (*.svg)" << NewFile(QStringLiteral("drawing.svg")) << QByteArray("<?xml")
-        << none;
+        << none << int(QMessageBox::NoButton);
   } else {
     QTest::newRow("no extension takes the chosen type")
         << "drawing"
-        << "PDF document (*.pdf)" << NewFile(QStringLiteral("drawing.pdf")) << pdf << none;
+        << "PDF document (*.pdf)" << NewFile(QStringLiteral("drawing.pdf")) << pdf << none
+        << int(QMessageBox::NoButton);
   }
   const QByteArray csv("Piece,Quantity,Length,Width,Unit\r\n");
   QTest::newRow("csv extension writes the cut list")
       << "cuts.csv"
-      << "" << NewFile(QStringLiteral("cuts.csv")) << csv << none;
+      << "" << NewFile(QStringLiteral("cuts.csv")) << csv << none << int(QMessageBox::NoButton);
   QTest::newRow("cut list chosen")
       << "cuts"
       << "Cut list (*.csv)" << NewFile(QStringLiteral("cuts.csv")) << csv + "Stile,1,2100,35,\r\n"
-      << none;
+      << none << int(QMessageBox::NoButton);
   QTest::newRow("other extension gets the chosen one")
       << "door.v2"
-      << "PNG image (*.png)" << NewFile(QStringLiteral("door.v2.png")) << png << none;
+      << "PNG image (*.png)" << NewFile(QStringLiteral("door.v2.png")) << png << none
+      << int(QMessageBox::NoButton);
   // The dialog saw "old", which does not exist; "old.pdf" does, and the
   // answer No keeps it.
   const QByteArray old("an old file");
   QTest::newRow("added extension names an existing file")
       << "old"
       << "" << OldFile(QStringLiteral("old.pdf"), old) << old
-      << QStringList{QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")};
+      << QStringList{QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")}
+      << int(QMessageBox::NoButton);
+  // Typed with its extension, the dialog itself asks; the program asks no
+  // more.
+  QTest::newRow("typed name of an existing file, replaced")
+      << "old.pdf"
+      << "" << OldFile(QStringLiteral("old.pdf"), old) << pdf << none << int(QMessageBox::Yes);
 }
 
 void TExportTest::saveAsThroughTheDialog() {
@@ -568,6 +513,7 @@ void TExportTest::saveAsThroughTheDialog() {
   QFETCH(TTarget, written);
   QFETCH(QByteArray, magic);
   QFETCH(QStringList, questions);
+  QFETCH(int, answer);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
@@ -575,27 +521,30 @@ void TExportTest::saveAsThroughTheDialog() {
   QVERIFY(!target.isEmpty());
 
   QString suggested, offeredType;
-  TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
-    suggested = QFileInfo(box.selectedFiles().value(0)).fileName();
-    offeredType = box.selectedNameFilter();
-    if (!type.isEmpty()) {
-      // As a user picks it, from the list of types.
-      auto* types = box.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-      QVERIFY(types);
-      const int index = types->findText(type);
-      QVERIFY(index >= 0);
-      types->setCurrentIndex(index);
-      emit types->activated(index);
-    }
-    box.setDirectory(Folder_->path());
-    box.selectFile(typed.isEmpty() ? suggested : typed);
-    QMetaObject::invokeMethod(&box, &QDialog::accept);
-  });
+  TModalHandler<QFileDialog> dialog(
+      [&](QFileDialog& box) {
+        suggested = QFileInfo(box.selectedFiles().value(0)).fileName();
+        offeredType = box.selectedNameFilter();
+        if (!type.isEmpty()) {
+          // As a user picks it, from the list of types.
+          auto* types = box.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          QVERIFY(types);
+          const int index = types->findText(type);
+          QVERIFY(index >= 0);
+          types->setCurrentIndex(index);
+          emit types->activated(index);
+        }
+        box.setDirectory(Folder_->path());
+        box.selectFile(typed.isEmpty() ? suggested : typed);
+        QMetaObject::invokeMethod(&box, &QDialog::accept);
+      },
+      QMessageBox::StandardButton(answer));
   form.DrawBtn->setFocus();
   QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
   QVERIFY(dialog.Handled);
   for (QString& question : questions) question = question.arg(QDir::toNativeSeparators(target));
-  QCOMPARE(dialog.Messages(), questions);
+  // Qt's dialog asks in words of its own, without the program's quotes.
+  QCOMPARE(dialog.Messages().filter(QStringLiteral("\u201C")), questions);
   QCOMPARE(suggested, QStringLiteral("door-1018x2100-2.pdf"));
   QCOMPARE(offeredType, QStringLiteral("PDF document (*.pdf)"));
 
@@ -777,10 +726,10 @@ void TExportTest::pdfIsTrueToScale() {
 
   constexpr int kDpi = 1440;  // 20 pixels a point
   const door::TPageRect& outline = sheet.Drawing.Rects.front();
-  const auto bands = DarkBandsDown(file, outline.X1 + spec.MullionW * scale / 2, kDpi);
+  const auto bands = doortest::PdfDarkBandsDown(file, outline.X1 + spec.MullionW * scale / 2, kDpi);
   QVERIFY2(bands.size() >= 2, qPrintable(QString::number(bands.size())));
-  const auto centre = [](const QPair<int, int>& band) {
-    return (band.first + band.second + 1) / 2.0;
+  const auto centre = [](const doortest::TDarkBand& band) {
+    return (band.Top + band.Bottom + 1) / 2.0;
   };
   // Inside the stile the outline's top and bottom edges are the first
   // lines met; the dimension lines below it come after.
@@ -813,19 +762,51 @@ void TExportTest::printToPdfGivesTheSamePage() {
   QCOMPARE(page, PdfPage(saved, 100));
 }
 
+// The print dialog comes up with the drawing's own page: its paper, turned
+// its way, with its margins. Cancel prints nothing and says nothing.
 void TExportTest::printDialogCancelled() {
 #ifdef Q_OS_WIN
   QSKIP("on Windows the print dialog is the system's, out of an offscreen test's reach");
 #endif
+  QFETCH(TDoorEntry, door);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  Press(form, kInitialDoor);
-  TModalHandler<QPrintDialog> dialog([](QPrintDialog& box) { box.reject(); });
+  Press(form, door);
+  QPageLayout offered;
+  TModalHandler<QPrintDialog> dialog([&](QPrintDialog& box) {
+    offered = box.printer()->pageLayout();
+    box.reject();
+  });
   form.DrawBtn->setFocus();
   QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
   QVERIFY(dialog.Handled);
   QCOMPARE(dialog.Messages(), QStringList());
   QCOMPARE(FilesIn(Folder_->path()), QStringList());
+
+  const QSizeF paper = offered.fullRect(QPageLayout::Millimeter).size();
+  const QSizeF wanted = PaperMillimetres(*form.ExportActions->Sheet());
+  QVERIFY2(std::abs(paper.width() - wanted.width()) < 0.5 &&
+               std::abs(paper.height() - wanted.height()) < 0.5,
+           qPrintable(QStringLiteral("%1 x %2 mm").arg(paper.width()).arg(paper.height())));
+  const QMarginsF margins = offered.margins(QPageLayout::Millimeter);
+  for (const qreal margin : {margins.left(), margins.top(), margins.right(), margins.bottom()}) {
+    QVERIFY2(std::abs(margin - 15) < 0.01, qPrintable(QString::number(margin)));
+  }
+}
+
+// A printer that cannot print says which printer or file it was.
+void TExportTest::failedPrint() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  const QString file = Folder_->filePath(QStringLiteral("missing/door.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  TMessageCloser messages;
+  QVERIFY(!form.ExportActions->PrintOn(printer));
+  QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Could not print to \u201C%1\u201D.")
+                                             .arg(QDir::toNativeSeparators(file))});
 }
 
 void TExportTest::failedSave_data() {

@@ -14,7 +14,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -27,11 +30,11 @@
 #include <vector>
 
 #include "Application.h"
+#include "FormDesign.h"
 #include "FormDriver.h"
 #include "MainWindow.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
-#include "TitleBar.h"
 #include "UrlRecorder.h"
 #include "WindowHarness.h"
 
@@ -56,7 +59,31 @@ struct TSeenBox {
   int Width;
   QRect TitleLabel;  // in a title bar across the box, with icon and all buttons
   int TitleWidth;
+  QFont Font;
 };
+
+// A window manager's title bar across `window`: Qt's own on Wayland shows
+// the icon and all three buttons whatever the window asks for, and many
+// window managers write the title in bold.
+QRect RoomForTheTitle(const QWidget& window) {
+  QStyleOptionTitleBar bar;
+  bar.initFrom(&window);
+  bar.icon = window.windowIcon();
+  bar.subControls = QStyle::SC_All;
+  bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                      Qt::WindowCloseButtonHint;
+  bar.rect.setSize(
+      {window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window)});
+  return window.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel,
+                                        &window);
+}
+
+int BoldTitleWidth(const QWidget& window) {
+  QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(window.windowTitle());
+}
 
 // Looks at each message box that comes up while it lives, then closes it.
 class TBoxWatcher {
@@ -78,8 +105,9 @@ class TBoxWatcher {
             OffCentre(box, box.screen()->availableGeometry()),
             OffCentre(box, form.geometry()),
             box.width(),
-            TitleBarLabel(box, box.width()),
-            TitleTextWidth(box)};
+            RoomForTheTitle(box),
+            BoldTitleWidth(box),
+            box.font()};
   }
   doortest::TMessageCloser Closer_;
 };
@@ -105,6 +133,7 @@ class THandlingTest : public QObject {
   void sectionItemsFollowTheGroupsSize();
   void creditBarOpensOnAClickOnly_data();
   void creditBarOpensOnAClickOnly();
+  void messageBoxes_data();
   void messageBoxes();
 };
 
@@ -187,17 +216,23 @@ void THandlingTest::arrowKeysGoRoundTheSections_data() {
   QTest::addColumn<int>("from");
   QTest::addColumn<Qt::Key>("key");
   QTest::addColumn<int>("to");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
-  QTest::newRow("Down from 2 to 3") << 1 << Qt::Key_Down << 2;
-  QTest::newRow("Right from 2 to 3") << 1 << Qt::Key_Right << 2;
-  QTest::newRow("Up from 2 to 1") << 1 << Qt::Key_Up << 0;
-  QTest::newRow("Left from 2 to 1") << 1 << Qt::Key_Left << 0;
-  QTest::newRow("Down from 3 to 4") << 2 << Qt::Key_Down << 3;
-  QTest::newRow("Left from 3 to 2") << 2 << Qt::Key_Left << 1;
-  QTest::newRow("Down from 4 wraps to 1") << 3 << Qt::Key_Down << 0;
-  QTest::newRow("Right from 4 wraps to 1") << 3 << Qt::Key_Right << 0;
-  QTest::newRow("Up from 1 wraps to 4") << 0 << Qt::Key_Up << 3;
-  QTest::newRow("Left from 1 wraps to 4") << 0 << Qt::Key_Left << 3;
+  QTest::newRow("Down from 2 to 3") << 1 << Qt::Key_Down << 2 << Qt::KeyboardModifiers();
+  QTest::newRow("Right from 2 to 3") << 1 << Qt::Key_Right << 2 << Qt::KeyboardModifiers();
+  QTest::newRow("Up from 2 to 1") << 1 << Qt::Key_Up << 0 << Qt::KeyboardModifiers();
+  QTest::newRow("Left from 2 to 1") << 1 << Qt::Key_Left << 0 << Qt::KeyboardModifiers();
+  QTest::newRow("Down from 3 to 4") << 2 << Qt::Key_Down << 3 << Qt::KeyboardModifiers();
+  QTest::newRow("Left from 3 to 2") << 2 << Qt::Key_Left << 1 << Qt::KeyboardModifiers();
+  QTest::newRow("Down from 4 wraps to 1") << 3 << Qt::Key_Down << 0 << Qt::KeyboardModifiers();
+  QTest::newRow("Right from 4 wraps to 1") << 3 << Qt::Key_Right << 0 << Qt::KeyboardModifiers();
+  QTest::newRow("Up from 1 wraps to 4") << 0 << Qt::Key_Up << 3 << Qt::KeyboardModifiers();
+  QTest::newRow("Left from 1 wraps to 4") << 0 << Qt::Key_Left << 3 << Qt::KeyboardModifiers();
+  // The arrows of the number pad, with Num Lock off, are arrows too.
+  QTest::newRow("keypad Down from 2 to 3")
+      << 1 << Qt::Key_Down << 2 << Qt::KeyboardModifiers(Qt::KeypadModifier);
+  QTest::newRow("keypad Left from 1 wraps to 4")
+      << 0 << Qt::Key_Left << 3 << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
 // The item reached is chosen and focused, and becomes the group's one stop
@@ -206,13 +241,14 @@ void THandlingTest::arrowKeysGoRoundTheSections() {
   QFETCH(int, from);
   QFETCH(Qt::Key, key);
   QFETCH(int, to);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   TRadioGroup& group = *form.NbrFramesGrp;
   QTest::mouseClick(group.Item(from), Qt::LeftButton);
   QCOMPARE(QApplication::focusWidget(), group.Item(from));
 
-  QTest::keyClick(form.windowHandle(), key);
+  QTest::keyClick(form.windowHandle(), key, modifiers);
   QCOMPARE(group.ItemIndex(), to);
   QCOMPARE(NameOf(QApplication::focusWidget()), NameOf(group.Item(to)));
 
@@ -249,6 +285,23 @@ void THandlingTest::longLineInTheTextArea() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   QPlainTextEdit& memo = *form.Memo1;
+  QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  // A run of 1000 characters is a word still; one of 1001 is long.
+  const QString description = memo.toPlainText();
+  QTest::mouseClick(&memo, Qt::LeftButton);
+  memo.setPlainText(QString(1000, u'9'));
+  QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  memo.moveCursor(QTextCursor::End);
+  QTest::keyClicks(&memo, QStringLiteral("9"));
+  QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+  // Typing in another paragraph leaves the long run, and its wrapping.
+  memo.moveCursor(QTextCursor::Start);
+  QTest::keyClick(&memo, Qt::Key_Return);
+  memo.moveCursor(QTextCursor::Start);
+  QTest::keyClicks(&memo, QStringLiteral("a b"));
+  QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+  memo.setPlainText(description);
   QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 
   QTest::mouseClick(&memo, Qt::LeftButton);
@@ -315,6 +368,13 @@ void THandlingTest::sectionItemsFillColumnByColumn() {
   QCOMPARE(cell[3].left(), cell[2].left());
   QCOMPARE(cell[3].top(), cell[1].top());
   QVERIFY(group.rect().contains(cell[3]));
+
+  // Where they lie at the design's own scale: the group's 225 x 89 pixels,
+  // the caption's line above, a quarter of a text height's margin around.
+  if (form.logicalDpiY() != design::kDesignDpi) return;
+  const QRect expected[4] = {
+      {5, 22, 107, 31}, {5, 53, 107, 31}, {112, 22, 107, 31}, {112, 53, 107, 31}};
+  for (int i = 0; i < 4; ++i) QCOMPARE(cell[i], expected[i]);
 }
 
 // The items keep filling the group two columns wide when it changes size,
@@ -375,11 +435,25 @@ void THandlingTest::creditBarOpensOnAClickOnly() {
   QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
 }
 
+void THandlingTest::messageBoxes_data() {
+  QTest::addColumn<QString>("title");
+  QTest::newRow("the program's name") << QApplication::applicationDisplayName();
+  QTest::newRow("a title wider than the text")
+      << QStringLiteral("Door Sketch, a title far wider than any of its messages");
+}
+
 // Each bad input's box is modal, owned by and transient for the window,
-// shows no icon, offers no minimise or maximise, has room for its title and
-// comes up in the middle of the screen, wherever the window is.
+// shows no icon, offers no minimise or maximise but a close button, has
+// room for its title, comes up in the middle of the screen, wherever the
+// window is, and in the desktop's font, not the window's.
 void THandlingTest::messageBoxes() {
+  QFETCH(QString, title);
+  const QFont desktopFont = QApplication::font();
+  const QString name = QApplication::applicationDisplayName();
+  const auto restoreName = qScopeGuard([&] { QApplication::setApplicationDisplayName(name); });
+  QApplication::setApplicationDisplayName(title);
   TForm1 form = TForm1::Create();
+  QCOMPARE(QApplication::font(), desktopFont);
   QVERIFY(ShowActive(form));
   form.move(form.screen()->availableGeometry().topLeft() + QPoint(10, 10));
   QTRY_VERIFY(OffCentre(form, form.screen()->availableGeometry()) > 100);
@@ -396,7 +470,11 @@ void THandlingTest::messageBoxes() {
     QCOMPARE(box.Icon, QMessageBox::NoIcon);
     QVERIFY2(!(box.Flags & Qt::WindowMinimizeButtonHint), text);
     QVERIFY2(!(box.Flags & Qt::WindowMaximizeButtonHint), text);
+    // A close button needs the window menu too, on Windows and under many
+    // X11 window managers.
     QVERIFY2(box.Flags & Qt::WindowCloseButtonHint, text);
+    QVERIFY2(box.Flags & Qt::WindowSystemMenuHint, text);
+    QVERIFY2(box.Flags & Qt::WindowTitleHint, text);
     // The title centred across the box, clear of the icon and the buttons.
     const int titleLeft = (box.Width - box.TitleWidth) / 2;
     QVERIFY2(titleLeft >= box.TitleLabel.left() &&
@@ -409,6 +487,7 @@ void THandlingTest::messageBoxes() {
                             .arg(box.TitleLabel.right())));
     QVERIFY2(box.OffScreenCentre <= 1, qPrintable(QString::number(box.OffScreenCentre)));
     QVERIFY2(box.OffFormCentre > 100, qPrintable(QString::number(box.OffFormCentre)));
+    QCOMPARE(box.Font, desktopFont);
   }
 }
 

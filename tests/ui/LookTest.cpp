@@ -275,6 +275,18 @@ void TLookTest::groupCaptionOnItsFrame() {
     return QString();
   };
   QCOMPARE(line(0, top, width - 2, top, dark, "top line"), QString());
+  // ... and interrupted there: the caption is not struck through.
+  for (int y = first(top); y < end(top + 1); ++y) {
+    int frameColoured = 0;
+    for (int x = gap.left(); x <= gap.right(); ++x) {
+      if (image.pixel(x, y) == dark || image.pixel(x, y) == light) ++frameColoured;
+    }
+    QVERIFY2(frameColoured < gap.width() / 10,
+             qPrintable(QStringLiteral("%1 of the caption's %2 pixels at y = %3 are the frame's")
+                            .arg(frameColoured)
+                            .arg(gap.width())
+                            .arg(y)));
+  }
   QCOMPARE(line(1, top + 1, width - 3, top + 1, light, "top highlight"), QString());
   QCOMPARE(line(0, top, 0, height - 2, dark, "left line"), QString());
   QCOMPARE(line(1, top + 1, 1, height - 3, light, "left highlight"), QString());

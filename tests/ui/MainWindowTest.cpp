@@ -156,6 +156,12 @@ void TForm1Test::controlSettings() {
   QCOMPARE(form.Label5->text(), QStringLiteral("Mullion Width"));
   QVERIFY(form.Label4->wordWrap());
   QVERIFY(form.Label5->wordWrap());
+
+  // The desktop entry that Wayland and the desktops find the program by,
+  // and its icon in every size it comes in, down to the smallest taskbar's.
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.doorsketch"));
+  QCOMPARE(form.windowIcon().availableSizes(),
+           (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
 
 void TForm1Test::tabOrder() {
@@ -359,36 +365,52 @@ void TForm1Test::accessibleNames_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("buddyOf");
+  QTest::addColumn<QString>("description");
 
   QTest::newRow("DoorHEdt") << "DoorHEdt"
                             << "Door height"
-                            << "Label1";
+                            << "Label1"
+                            << "";
   QTest::newRow("DoorWEdt") << "DoorWEdt"
                             << "Door width"
-                            << "Label2";
+                            << "Label2"
+                            << "";
   QTest::newRow("MullionHOBEdt") << "MullionHOBEdt"
                                  << "Mullion height above base"
-                                 << "Label4";
+                                 << "Label4"
+                                 << "";
   QTest::newRow("MullionWEdt") << "MullionWEdt"
                                << "Mullion width"
-                               << "Label5";
+                               << "Label5"
+                               << "";
   QTest::newRow("NbrFramesGrp") << "NbrFramesGrp"
                                 << "Number of Subframes"
+                                << ""
                                 << "";
   QTest::newRow("DrawBtn") << "DrawBtn"
                            << "Draw it"
+                           << ""
                            << "";
   QTest::newRow("Image1") << "Image1"
                           << "Door picture"
-                          << "";
+                          << ""
+                          << "The door drawn to scale, outlines only";
   QTest::newRow("Memo1") << "Memo1"
                          << "Description and summary"
+                         << ""
                          << "";
   QTest::newRow("Label1") << "Label1"
                           << "Door Size (HxW)"
+                          << ""
                           << "";
+  QTest::newRow("StaticText1") << "StaticText1"
+                               << "Door Sketch " DOORSKETCH_VERSION
+                                  " \u2014 visit the project\u2019s web page"
+                               << ""
+                               << "Opens the project\u2019s web page";
   QTest::newRow("Panel1") << "Panel1"
                           << "Door"
+                          << ""
                           << "";
 }
 
@@ -396,12 +418,14 @@ void TForm1Test::accessibleNames() {
   QFETCH(QString, control);
   QFETCH(QString, name);
   QFETCH(QString, buddyOf);
+  QFETCH(QString, description);
   TForm1 form = TForm1::Create();
   QWidget* widget = form.findChild<QWidget*>(control);
   QVERIFY(widget);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(accessible);
   QCOMPARE(accessible->text(QAccessible::Name), name);
+  QCOMPARE(accessible->text(QAccessible::Description), description);
   if (!buddyOf.isEmpty()) {
     const auto* label = form.findChild<QLabel*>(buddyOf);
     QVERIFY(label);

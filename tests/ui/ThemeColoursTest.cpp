@@ -202,6 +202,16 @@ void TThemeColoursTest::windowOnDesktop() {
   if (credit.isValid()) QCOMPARE(link.Ink, credit);
   QVERIFY(bar.font().bold());
   QVERIFY(bar.font().underline());
+
+  // The same link while another window has the focus.
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QTRY_VERIFY(!form.isActiveWindow());
+  QTest::qWait(20);
+  QCOMPARE(TextInkOf(Shown(bar, bar.rect())).Ink, link.Ink);
 }
 
 // A desktop may switch between light and dark while the program runs.
