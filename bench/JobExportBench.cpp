@@ -95,15 +95,16 @@ int main(int argc, char* argv[]) {
     std::printf("sheets %d: %.3f ms per sheet, %.1f ms in all, peak %ld KiB\n", doors,
                 1000 * seconds / doors, 1000 * seconds, PeakKiB());
   } else if (mode == "floor") {
-    std::vector<QPicture> pictures(job.Doors.size());
+    std::vector<QPicture> pictures;
     std::vector<QPageLayout> layouts;
-    for (std::size_t i = 0; i < job.Doors.size(); ++i) {
-      const TJobSheet sheet = MakeJobSheet(job.Doors[i]);
-      layouts.push_back(sheet.Layout);
-      QPainter recorder(&pictures[i]);
-      PaintJobSheet(recorder, sheet,
-                    JobSheetTitle(job.Doors[i], static_cast<qsizetype>(i + 1), doors));
-    }
+    pictures.reserve(job.Doors.size() + 16);
+    ForEachJobPage(job, [&](const TJobPage& page) {
+      layouts.push_back(page.Layout);
+      pictures.emplace_back();
+      QPainter recorder(&pictures.back());
+      page.Paint(recorder);
+      return true;
+    });
     const double seconds = MedianSeconds([&] {
       QFile file(pdf);
       Require(file.open(QIODevice::WriteOnly), "the floor's file");

@@ -12,20 +12,29 @@
 // the text area. TRasterSurface turns rectangles into pixels for any 32-bit
 // buffer; the window supplies the buffer, the message function and the
 // lines. For taking a door away, MakeShopDrawing gives the same rectangles
-// in the door's units with its dimensions, LayoutShopDrawingPage places
-// them on a page, and ExportTarget names the file. A TJob holds the doors
-// of an order (Job.h); CheckDoorSpec is the checks alone, for doors read
-// from elsewhere than the fields.
+// in the door's units with chains of dimensions that add up, MakeCutList
+// the pieces to cut (CutListCsv writes them), and LayoutSheet places all
+// of it on a sheet of paper to scale, with the title block the drawing
+// details fill (TDrawingDetails), measuring texts with the painter's own
+// function so that none overlaps; ExportTarget names the file. A TJob
+// holds the doors of an order (Job.h); CheckDoorSpec is the checks alone,
+// for doors read from elsewhere than the fields.
 
+#include "CutList.h"
+#include "CutListCsv.h"
 #include "DoorChecks.h"
 #include "DoorPicture.h"
 #include "DoorSpec.h"
 #include "DoorSummary.h"
 #include "DrawAction.h"
+#include "DrawingDetails.h"
+#include "DrawingScale.h"
 #include "ExportName.h"
 #include "FieldConversion.h"
 #include "Job.h"
+#include "JobCutList.h"
 #include "PictureSurface.h"
 #include "RasterSurface.h"
 #include "ReadDoorSpec.h"
+#include "Sheet.h"
 #include "ShopDrawing.h"

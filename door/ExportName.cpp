@@ -22,6 +22,8 @@ std::string_view ExportExtension(TExportFormat format) {
       return "png";
     case TExportFormat::Svg:
       return "svg";
+    case TExportFormat::Csv:
+      return "csv";
     case TExportFormat::Pdf:
       break;
   }
@@ -41,7 +43,7 @@ TExportTarget ExportTarget(std::string_view typedName, TExportFormat chosen) {
   if (dot != std::string_view::npos) {
     const std::string_view extension = base.substr(dot + 1);
     for (const TExportFormat format :
-         {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Pdf}) {
+         {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Pdf, TExportFormat::Csv}) {
       if (SameLetters(extension, ExportExtension(format))) return {std::string(typedName), format};
     }
   }

@@ -7,10 +7,11 @@
 
 namespace door {
 
-enum class TExportFormat { Png, Svg, Pdf };
+// The sheet as an image, a drawing or a document, or its cut list alone.
+enum class TExportFormat { Png, Svg, Pdf, Csv };
 
-// "png", "svg" or "pdf": the file name extension of a format, without the
-// dot.
+// "png", "svg", "pdf" or "csv": the file name extension of a format,
+// without the dot.
 std::string_view ExportExtension(TExportFormat format);
 
 // The name a saved drawing is offered under, without extension: the door's
@@ -24,7 +25,7 @@ struct TExportTarget {
 };
 
 // What a name typed into the save dialog writes: a name ending in one of
-// the three extensions (in any case) is written in that format as it is;
+// the four extensions (in any case) is written in that format as it is;
 // any other name, with no extension or with one of another kind, gets the
 // chosen type's extension added. `typedName` is a path with "/" between
 // folders, as Qt's dialogs give it on every platform.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DoorSpec.h"
+#include "DrawingDetails.h"
 
 namespace door {
 
@@ -41,6 +42,10 @@ struct TJob {
   std::vector<TJobDoor> Doors;
   friend bool operator==(const TJob&, const TJob&) = default;
 };
+
+// The details as a sheet takes them, for the door named `reference`: the
+// unit read from its text (none for any other), the paper the default.
+TDrawingDetails SheetDetails(const TJobDetails& details, const std::string& reference);
 
 // The units a job may name, "" first.
 bool IsJobUnit(const std::string& unit);

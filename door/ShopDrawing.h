@@ -1,18 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DoorSpec.h"
-#include "DoorSummary.h"
 
 namespace door {
 
-// The shop drawing: the door alone, to scale, with its sizes written on it,
-// for a page rather than the picture area. Made in two steps: the drawing in
-// the door's own units (MakeShopDrawing), then its place on a page of a
-// given size (LayoutShopDrawingPage), which the window only has to paint.
+// The shop drawing in the door's own units: the picture's rectangles,
+// unscaled, and the chains of dimensions a joiner adds up. Placing it on a
+// sheet is LayoutSheet's (Sheet.h).
 
 // A rectangle in the door's own units, origin at the door's top-left
 // corner, y growing downward. Corners come as the picture has them, so
@@ -22,16 +21,19 @@ struct TUnitRect {
   friend bool operator==(const TUnitRect&, const TUnitRect&) = default;
 };
 
-// The side of the door a dimension is written on.
-enum class TSide { Top, Bottom, Left, Right };
+// The side of the door a dimension is written on: the widths below it,
+// the heights to its left.
+enum class TSide { Bottom, Left };
 
-// One dimension: the length from From to To along the side it is written on
-// (x for Top and Bottom, y for Left and Right), in the door's units, drawn
-// in row Tier counted outward from the door. Value is To - From, and may be
-// zero or negative as the summary reports it.
+// One dimension: the length from From to To along its side (x below the
+// door, y beside it, in the door's units). Value is To - From, zero or
+// negative where the picture draws a reversed opening. Group 0 is a chain
+// of members and openings; the values of a group lie in rows outside
+// every row of the group before, so a total is written outside the chain
+// it sums.
 struct TDimension {
-  TSide Side = TSide::Top;
-  int Tier = 0;
+  TSide Side = TSide::Bottom;
+  int Group = 0;
   std::int64_t From = 0, To = 0;
   std::int64_t Value = 0;
   std::string Text;
@@ -39,77 +41,23 @@ struct TDimension {
 };
 
 struct TShopDrawing {
-  // The outline, then the upper and lower opening of each section: the
-  // rectangles the picture draws, unscaled.
+  // The outline, then the upper and lower opening of each section.
   std::vector<TUnitRect> Rects;
-  // Overall width (top), every opening's width (bottom), overall height
-  // (left); the upper opening, the mullion and the lower opening in a
-  // chain, and outside it the mullion's height above the base (right).
+  // Below: left stile, opening, mullion, ..., opening, right stile (as
+  // wide as the picture draws it), then the overall width. Left: bottom
+  // rail, lower opening, mullion, upper opening, top rail, then the
+  // mullion's height above the base, then the overall height.
   std::vector<TDimension> Dimensions;
-  TDoorSummary Caption;
+  // Where the division's remainder went, when it leaves one.
+  std::optional<std::string> RemainderNote;
 };
 
 // `spec` must have passed the checks of ReadDoorSpec. Every coordinate is
 // 64-bit, so no valid door overflows.
 TShopDrawing MakeShopDrawing(const TDoorSpec& spec);
 
-// Page geometry, in the page's units (points, say), origin at the top-left
-// corner of the area to fill, y growing downward.
-struct TPagePoint {
-  double X = 0, Y = 0;
-  friend bool operator==(const TPagePoint&, const TPagePoint&) = default;
-};
-
-struct TPageLine {
-  TPagePoint A, B;
-};
-
-// Corners as the drawing has them; the painter normalises.
-struct TPageRect {
-  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-
-// A dimension's value, centred on Centre; a vertical one reads from bottom
-// to top. It sits at the middle of its length, or just past the length's
-// far end (right, or below) when it is longer than the length between the
-// ticks.
-struct TPageLabel {
-  std::string Text;
-  TPagePoint Centre;
-  bool Vertical = false;
-};
-
-// One caption line, its top-left corner at TopLeft.
-struct TCaptionLine {
-  std::string Text;
-  TPagePoint TopLeft;
-};
-
-// The area to fill, the height of one line of text in it and the width of
-// one character of a value (digits and the minus sign are about as wide).
-struct TPageSpec {
-  double Width = 0;
-  double Height = 0;
-  double TextHeight = 0;
-  double CharWidth = 0;
-};
-
-struct TShopDrawingPage {
-  double Scale = 0;  // page units per unit of the door
-  std::vector<TPageRect> Rects;
-  // Dimension lines, extension lines and the ticks at their ends.
-  std::vector<TPageLine> Lines;
-  std::vector<TPageLabel> Labels;  // one per dimension, in its order
-  std::vector<TCaptionLine> Caption;
-};
-
-// Fits the drawing with its dimensions into the area, centred above the
-// caption, which runs along the bottom. The rows of dimensions and the
-// caption take room in text heights, whatever the scale; a page too small
-// for them gets a scale of zero rather than a negative one.
-TShopDrawingPage LayoutShopDrawingPage(const TShopDrawing& drawing, const TPageSpec& page);
-
-// Whether the drawing comes out larger on the page turned sideways.
-bool PrefersLandscape(const TShopDrawing& drawing, const TPageSpec& portrait);
+// "Right stile 38: 35 + 3 left over by dividing the width into 4
+// openings"; nothing when the width divides evenly.
+std::optional<std::string> RemainderNote(const TDoorSpec& spec);
 
 }  // namespace door

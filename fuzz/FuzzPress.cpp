@@ -12,8 +12,10 @@
 // picture white and the lines untouched. A passing press replaces the lines
 // with exactly the summary of what was typed, issues the rectangles of the
 // door's layout, and leaves the pixels a plain painter of those rectangles
-// would; its shop drawing's dimensions measure what they say and lie on a
-// page.
+// would; its shop drawing's dimensions measure what they say and add up to
+// the door, and on its sheet (byte 5 also picks the unit, the paper and the
+// allowances) no text overlaps another, a line, the title block or the
+// margins.
 
 #include <cmath>
 #include <cstddef>
@@ -26,6 +28,7 @@
 #include "Door.h"
 #include "FuzzCheck.h"
 #include "ReferenceFieldText.h"
+#include "SheetOverlaps.h"
 #include "TestSurfaces.h"
 
 namespace {
@@ -278,27 +281,29 @@ void CheckPassingPress(const TPressInput& input, const door::TDoorSpec& drawn,
 }
 
 // The shop drawing of any door that passed: its values are its lengths,
-// and on a page everything lies within the page.
-void CheckShopDrawing(const door::TDoorSpec& spec) {
+// each chain adds up to its total, and on the sheet, with no unit and in
+// millimetres, no text overlaps another, a line, the title block or the
+// margins.
+void CheckShopDrawing(const door::TDoorSpec& spec, std::uint8_t choice) {
   const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
+  std::int64_t chains[2] = {0, 0};
   for (const door::TDimension& dimension : drawing.Dimensions) {
     Require(dimension.Value == dimension.To - dimension.From &&
                 dimension.Text == std::to_string(dimension.Value),
             "a dimension's value is its length");
+    const std::size_t side = dimension.Side == door::TSide::Bottom ? 0 : 1;
+    if (dimension.Group == 0) chains[side] += dimension.Value;
   }
-  const door::TPageSpec page{510, 757, 11.5};
-  const door::TShopDrawingPage laid = door::LayoutShopDrawingPage(drawing, page);
-  const auto onPage = [&](double x, double y) {
-    return std::isfinite(x) && std::isfinite(y) && x >= 0 && x <= page.Width && y >= 0 &&
-           y <= page.Height;
-  };
-  for (const door::TPageRect& rect : laid.Rects) {
-    Require(onPage(rect.X1, rect.Y1) && onPage(rect.X2, rect.Y2), "the drawing lies on the page");
-  }
-  for (const door::TPageLine& line : laid.Lines) {
-    Require(onPage(line.A.X, line.A.Y) && onPage(line.B.X, line.B.Y),
-            "the dimension lines lie on the page");
-  }
+  Require(chains[0] == spec.DoorW && chains[1] == spec.DoorH, "the chains add up to the door");
+
+  const door::TTextMeasure measure = doortest::FixedAdvanceMeasure();
+  door::TDrawingDetails details;
+  details.Unit = (choice & 1) != 0 ? door::TUnit::Mm : door::TUnit::None;
+  details.Paper = (choice & 2) != 0 ? door::TPaper::Letter : door::TPaper::A4;
+  details.Allowances = {.Joint = choice >> 4, .Panel = (choice >> 2) & 3};
+  const door::TSheet sheet = door::LayoutSheet(spec, details, "Door Sketch", measure);
+  const std::vector<std::string> faults = doortest::SheetFaults(sheet, measure);
+  Require(faults.empty(), faults.empty() ? "" : faults.front().c_str());
 }
 
 }  // namespace
@@ -348,6 +353,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckPassingPress(input, *drawn, plain, events, surface.Rects, buffer);
-  CheckShopDrawing(plain);
+  CheckShopDrawing(plain, data[5]);
   return 0;
 }

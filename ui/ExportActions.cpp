@@ -18,13 +18,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CoreText.h"
+#include "CutListCsv.h"
 #include "DoorSummary.h"
+#include "DrawingDetailsDialog.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
-#include "SaveThrough.h"
-#include "ShopDrawing.h"
 #include "ShopDrawingPdf.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
@@ -32,6 +33,9 @@
 namespace {
 
 using door::TExportFormat;
+
+// The resolution of a saved or copied PNG: a sheet a printer does justice.
+constexpr int kImageDpi = 300;
 
 // The save dialog's types, in the order it lists them; SVG only where this
 // build writes it.
@@ -44,6 +48,7 @@ constexpr std::array kFileTypes = {
     TFileType{TExportFormat::Png, "PNG image (*.png)"},
     TFileType{TExportFormat::Svg, "SVG drawing (*.svg)", kWritesSvg},
     TFileType{TExportFormat::Pdf, "PDF document (*.pdf)"},
+    TFileType{TExportFormat::Csv, "Cut list (*.csv)"},
 };
 
 QString Filter(TExportFormat format) {
@@ -62,7 +67,7 @@ TExportFormat FormatOfFilter(const QString& filter) {
 
 QString Extension(TExportFormat format) { return QtText(door::ExportExtension(format)); }
 
-QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget& window) {
+QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& window) {
   auto* action = new QAction(text, &window);
   action->setShortcut(key);
   action->setShortcutVisibleInContextMenu(true);
@@ -71,25 +76,43 @@ QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget&
   return action;
 }
 
+QString Title(const door::TDoorSpec& spec) { return QtText(door::DoorSummaryLines(spec).front()); }
+
+QByteArray Png(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "png").write(image);
+  return png;
+}
+
 }  // namespace
 
-TExportActions::TExportActions(QWidget& window, TPictureArea& picture)
+TExportActions::TExportActions(QWidget& window, TPictureArea& picture, TDrawingDetailsStore store)
     : QObject(&window),
       CopyAction(MakeAction(QStringLiteral("&Copy"), QKeySequence::Copy, window)),
       SaveAsAction(MakeAction(QStringLiteral("Save &As..."), QKeySequence::Save, window)),
       PrintAction(MakeAction(QStringLiteral("&Print..."), QKeySequence::Print, window)),
+      DetailsAction(MakeAction(QStringLiteral("Drawing &Details\u2026"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), window)),
       Window_(window),
-      Picture_(picture) {
+      Store_(std::move(store)) {
   CopyAction->setObjectName(QStringLiteral("CopyAction"));
   SaveAsAction->setObjectName(QStringLiteral("SaveAsAction"));
   PrintAction->setObjectName(QStringLiteral("PrintAction"));
+  DetailsAction->setObjectName(QStringLiteral("DetailsAction"));
+  DetailsAction->setEnabled(true);
   // Window-wide keys; a text field with the focus keeps Ctrl+C for its
   // own selection, as Qt's text controls claim the standard copy key.
   connect(CopyAction, &QAction::triggered, this, &TExportActions::Copy);
   connect(SaveAsAction, &QAction::triggered, this, &TExportActions::SaveAs);
   connect(PrintAction, &QAction::triggered, this, &TExportActions::Print);
+  connect(DetailsAction, &QAction::triggered, this, &TExportActions::EditDetails);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
-  picture.addActions({CopyAction, SaveAsAction, PrintAction});
+  picture.addActions({CopyAction, SaveAsAction, PrintAction, DetailsAction});
+  // A click on the picture takes the focus out of a field, so that Ctrl+C
+  // then copies the sheet rather than the field's selection.
+  picture.setFocusPolicy(Qt::ClickFocus);
 }
 
 void TExportActions::DoorDrawn(const door::TDoorSpec& spec) {
@@ -97,20 +120,44 @@ void TExportActions::DoorDrawn(const door::TDoorSpec& spec) {
   for (QAction* action : {CopyAction, SaveAsAction, PrintAction}) action->setEnabled(true);
 }
 
-void TExportActions::Copy() const {
-  if (!Door_) return;
-  const QImage picture = Picture_.Picture();
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(picture);
+const door::TDrawingDetails& TExportActions::Details() const {
+  if (!Details_) Details_ = Store_.Load();
+  return *Details_;
+}
 
+void TExportActions::SetDetails(const door::TDrawingDetails& details) {
+  Details_ = details;
+  Store_.Save(details);
+}
+
+std::optional<door::TSheet> TExportActions::Sheet() const {
+  if (!Door_) return std::nullopt;
+  return MakeSheet(*Door_, DatedToday(Details()));
+}
+
+void TExportActions::EditDetails() {
+  TDrawingDetailsDialog dialog(&Window_, Details());
+  if (dialog.exec() == QDialog::Accepted) SetDetails(dialog.Details());
+}
+
+void TExportActions::Copy() const {
+  const std::optional<door::TSheet> sheet = Sheet();
+  if (!sheet) return;
+  const QImage image = SheetImage(*sheet, kImageDpi);
   auto data = std::make_unique<QMimeData>();
   // The PNG itself, and the image for programs that ask the platform for
   // one of its own bitmap types.
-  data->setData(QStringLiteral("image/png"), png);
-  data->setImageData(picture);
-  data->setText(SummaryText(door::DoorSummaryLines(*Door_)));
+  data->setData(QStringLiteral("image/png"), Png(image));
+  data->setImageData(image);
+  const QString summary = SummaryText(door::DoorSummaryLines(*Door_));
+  if (kWritesSvg) {
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteSheetSvg(buffer, *sheet, Title(*Door_), summary))
+      data->setData(QStringLiteral("image/svg+xml"), svg);
+  }
+  data->setText(summary);
   QApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -146,9 +193,11 @@ bool TExportActions::ConfirmReplace(const QString& fileName) const {
 }
 
 void TExportActions::Print() const {
-  if (!Door_) return;
+  const std::optional<door::TSheet> sheet = Sheet();
+  if (!sheet) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(ShopDrawingSheet(door::MakeShopDrawing(*Door_)).Layout);
+  printer.setFullPage(true);
+  printer.setPageLayout(SheetPageLayout(*sheet));
   printer.setDocName(QtText(door::ExportFileStem(*Door_)));
   QPrintDialog dialog(&printer, &Window_);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -165,10 +214,12 @@ bool TExportActions::Save(const QString& fileName, TExportFormat format) const {
 
 bool TExportActions::PrintOn(QPrinter& printer) const {
   if (!Door_) return false;
-  // The page as the print dialog left it, which may differ from the sheet.
-  const door::TShopDrawingPage page =
-      LayOutShopDrawing(door::MakeShopDrawing(*Door_), printer.pageLayout());
-  if (PaintShopDrawingPage(printer, page)) return true;
+  // The paper as the print dialog left it, which may differ from the
+  // sheet's; the sheet keeps its own margins, so the printer paints the
+  // whole page.
+  printer.setFullPage(true);
+  const door::TSheet sheet = MakeSheetFor(*Door_, DatedToday(Details()), printer.pageLayout());
+  if (PaintSheetPage(printer, sheet)) return true;
   const QString target = printer.outputFileName().isEmpty()
                              ? printer.printerName()
                              : QDir::toNativeSeparators(printer.outputFileName());
@@ -177,24 +228,49 @@ bool TExportActions::PrintOn(QPrinter& printer) const {
 }
 
 std::optional<QString> TExportActions::Write(const QString& fileName, TExportFormat format) const {
-  if (!Door_) return QStringLiteral("no door has been drawn");
-  return SaveThrough(fileName, [&](QSaveFile& file) { return WriteContent(file, format); });
+  const std::optional<door::TSheet> sheet = Sheet();
+  if (!sheet) return QStringLiteral("no door has been drawn");
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  // Made in memory first and written in one piece, so that a write the
+  // system cuts short (a full disk, a file size limit) shows as fewer
+  // bytes written even where the writer (the SVG generator's text stream)
+  // would not say so.
+  QByteArray content;
+  QBuffer buffer(&content);
+  buffer.open(QIODevice::WriteOnly);
+  std::optional<QString> failure = WriteContent(buffer, format, *sheet);
+  if (!failure && file.write(content) != content.size()) failure = QStringLiteral("unknown error");
+  // A write that failed on the way may show only once the buffer is
+  // flushed; commit() then removes what was written and leaves any old
+  // file as it was.
+  if (failure || !file.flush() || file.error() != QFileDevice::NoError) {
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                           : failure                            ? *failure
+                                                                : QStringLiteral("unknown error");
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return std::nullopt;
 }
 
-std::optional<QString> TExportActions::WriteContent(QSaveFile& file, TExportFormat format) const {
+std::optional<QString> TExportActions::WriteContent(QIODevice& file, TExportFormat format,
+                                                    const door::TSheet& sheet) const {
   switch (format) {
     case TExportFormat::Png: {
       QImageWriter writer(&file, "png");
-      if (writer.write(Picture_.Picture())) return std::nullopt;
+      if (writer.write(SheetImage(sheet, kImageDpi))) return std::nullopt;
       return writer.errorString();
     }
-    case TExportFormat::Svg: {
-      const door::TShopDrawing drawing = door::MakeShopDrawing(*Door_);
-      return WriteShopDrawingSvg(file, drawing, ShopDrawingSheet(drawing));
-    }
-    case TExportFormat::Pdf: {
-      const door::TShopDrawing drawing = door::MakeShopDrawing(*Door_);
-      return WriteShopDrawingPdf(file, drawing, ShopDrawingSheet(drawing));
+    case TExportFormat::Svg:
+      return WriteSheetSvg(file, sheet, Title(*Door_), SummaryText(door::DoorSummaryLines(*Door_)));
+    case TExportFormat::Pdf:
+      return WriteSheetPdf(file, sheet, Title(*Door_));
+    case TExportFormat::Csv: {
+      const std::string csv = door::CutListCsv(sheet.Pieces, door::UnitText(Details().Unit));
+      file.write(csv.data(), static_cast<qint64>(csv.size()));
+      return std::nullopt;
     }
   }
   return QStringLiteral("unknown file type");

@@ -5,28 +5,39 @@
 #include <optional>
 
 #include "DoorSpec.h"
+#include "DrawingDetails.h"
+#include "DrawingDetailsStore.h"
 #include "ExportName.h"
+#include "Sheet.h"
 
 class QAction;
 class QPrinter;
-class QSaveFile;
+class QIODevice;
 class QWidget;
 class TPictureArea;
 
-// Takes the last door drawn out of the window. Copy puts the picture
-// area's pixels (as PNG) and the summary lines on the clipboard; Save As
-// writes the pixels as PNG, or the shop drawing on its sheet
-// (ShopDrawingSheet) as SVG or PDF; Print sends the shop drawing to a printer. The three actions
-// are the window's, on the standard keys and in the picture area's context menu, and stay disabled
-// until a press has drawn a door. Files are written through QSaveFile, so a failed save leaves no
-// part of a file behind and any old one as it was.
+// Takes the last door drawn out of the window, as the workshop's sheet
+// (ShopDrawingSheet): Copy puts the sheet as a PNG image, as SVG where Qt
+// SVG is built in, and the summary lines on the clipboard; Save As writes
+// the sheet as PNG (300 dpi), SVG or PDF, or its cut list as CSV; Print
+// sends the sheet to a printer. Drawing Details edits what the title block
+// and the cut list say, kept between runs (TDrawingDetailsStore). The
+// actions are the window's, on the standard keys (Ctrl+Shift+D for the
+// details) and in the picture area's context menu; Copy, Save As and Print
+// stay disabled until a press has drawn a door. The picture area shows
+// what it always did; a click on it takes the focus from a field, so that
+// Ctrl+C copies the sheet there too. Files are written through QSaveFile,
+// so a failed save leaves no part of a file behind and any old one as it
+// was.
 class TExportActions final : public QObject {
  public:
-  TExportActions(QWidget& window, TPictureArea& picture);
+  TExportActions(QWidget& window, TPictureArea& picture,
+                 TDrawingDetailsStore store = TDrawingDetailsStore());
 
   QAction* const CopyAction;
   QAction* const SaveAsAction;
   QAction* const PrintAction;
+  QAction* const DetailsAction;
 
   // The door the actions now act on: called after every press that drew.
   void DoorDrawn(const door::TDoorSpec& spec);
@@ -36,21 +47,33 @@ class TExportActions final : public QObject {
   void SaveAs() const;
   // Qt's print dialog; Cancel does nothing.
   void Print() const;
+  // The Drawing Details dialog; OK keeps what it holds.
+  void EditDetails();
+
+  // The details as stored (read on first use), and replacing them.
+  const door::TDrawingDetails& Details() const;
+  void SetDetails(const door::TDrawingDetails& details);
+  // The sheet of the last door with today's date where none is typed;
+  // nothing before a door is drawn.
+  std::optional<door::TSheet> Sheet() const;
 
   // Writes `fileName` in `format`; when that fails, shows one message that
   // names the file and the reason. Returns whether the file was written.
   bool Save(const QString& fileName, door::TExportFormat format) const;
-  // The shop drawing on a printer already set up; a message when it fails.
+  // The sheet on a printer already set up, on its paper where the sheet
+  // knows it; a message when it fails.
   bool PrintOn(QPrinter& printer) const;
 
  private:
   bool ConfirmReplace(const QString& fileName) const;
   // Nothing when written; otherwise why not.
   std::optional<QString> Write(const QString& fileName, door::TExportFormat format) const;
-  std::optional<QString> WriteContent(QSaveFile& file, door::TExportFormat format) const;
+  std::optional<QString> WriteContent(QIODevice& file, door::TExportFormat format,
+                                      const door::TSheet& sheet) const;
   void ShowFailure(const QString& text) const;
 
   QWidget& Window_;
-  TPictureArea& Picture_;
+  TDrawingDetailsStore Store_;
+  mutable std::optional<door::TDrawingDetails> Details_;
   std::optional<door::TDoorSpec> Door_;
 };

@@ -7,61 +7,88 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <QTextOption>
+#include <cmath>
+#include <string>
 
 #include "CoreText.h"
 
 namespace {
 
-// Ten points, in the window's own typeface; sized in pixels so that one
-// pixel is one point whatever the device's resolution.
-QFont DrawingFont() {
+// The window's own typeface, sized in pixels so that one pixel is one
+// point whatever the device's resolution (the painter's unit is the
+// point).
+QFont SheetFont(double size) {
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(10);
+  font.setPixelSize(static_cast<int>(std::lround(size)));
   return font;
 }
 
 QPointF Point(const door::TPagePoint& point) { return {point.X, point.Y}; }
 
-}  // namespace
-
-// A line's height and a digit's width.
-door::TPageSpec ShopDrawingPageSpec(QSizeF area) {
-  const QFontMetricsF metrics(DrawingFont());
-  return {area.width(), area.height(), metrics.height(), metrics.horizontalAdvance(u'0')};
+Qt::Alignment Alignment(door::TAlign align) {
+  switch (align) {
+    case door::TAlign::Centre:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case door::TAlign::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case door::TAlign::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void PaintShopDrawing(QPainter& painter, const door::TShopDrawingPage& page, double width) {
-  const double textHeight = QFontMetricsF(DrawingFont()).height();
+void PaintText(QPainter& painter, const door::TSheetText& text) {
+  const QFont font = SheetFont(text.Size);
+  painter.setFont(font);
+  const double along = text.Vertical ? text.Box.H : text.Box.W;
+  const double across = text.Vertical ? text.Box.W : text.Box.H;
+  QString shown = QtText(text.Text);
+  if (text.Elide) shown = QFontMetricsF(font).elidedText(shown, Qt::ElideRight, along);
+  painter.save();
+  painter.translate(text.Box.X + text.Box.W / 2, text.Box.Y + text.Box.H / 2);
+  if (text.Vertical) painter.rotate(-90);
+  QTextOption option(Alignment(text.Align));
+  option.setWrapMode(QTextOption::NoWrap);
+  painter.drawText(QRectF(-along / 2, -across / 2, along, across), shown, option);
+  painter.restore();
+}
 
+}  // namespace
+
+door::TTextMeasure SheetTextMeasure() {
+  const double size = door::kSheetTextSize;
+  return {[](std::string_view text, double textSize) {
+            const QString shown =
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            return QFontMetricsF(SheetFont(textSize)).horizontalAdvance(shown);
+          },
+          QFontMetricsF(SheetFont(size)).height() / size};
+}
+
+void PaintSheet(QPainter& painter, const door::TSheet& sheet) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(QRectF(0, 0, sheet.Width, sheet.Height), Qt::white);
   // Outlines over a white fill, in the picture's order: the openings are
   // drawn over the white the outline left.
   painter.setPen(QPen(Qt::black, 0.8));
   painter.setBrush(Qt::white);
-  for (const door::TPageRect& rect : page.Rects) {
+  for (const door::TPageRect& rect : sheet.Drawing.Rects) {
     painter.drawRect(QRectF(QPointF(rect.X1, rect.Y1), QPointF(rect.X2, rect.Y2)).normalized());
   }
-
   painter.setPen(QPen(Qt::black, 0.3));
-  for (const door::TPageLine& line : page.Lines) {
+  for (const door::TPageLine& line : sheet.Drawing.Lines) {
     painter.drawLine(QLineF(Point(line.A), Point(line.B)));
   }
-
-  painter.setFont(DrawingFont());
-  // Wide enough for any value; the text is centred in it.
-  const double room = 40 * textHeight;
-  const QRectF centred(-room / 2, -textHeight / 2, room, textHeight);
-  for (const door::TPageLabel& label : page.Labels) {
-    painter.save();
-    painter.translate(Point(label.Centre));
-    if (label.Vertical) painter.rotate(-90);
-    painter.drawText(centred, Qt::AlignCenter, QtText(label.Text));
-    painter.restore();
+  painter.setPen(QPen(Qt::black, 0.5));
+  for (const auto* rules : {&sheet.CutList.Rules, &sheet.TitleBlock.Rules}) {
+    for (const door::TPageLine& line : *rules)
+      painter.drawLine(QLineF(Point(line.A), Point(line.B)));
   }
-  for (const door::TCaptionLine& line : page.Caption) {
-    painter.drawText(QRectF(Point(line.TopLeft), QSizeF(width, textHeight)),
-                     Qt::AlignLeft | Qt::AlignVCenter, QtText(line.Text));
+  painter.setPen(Qt::black);
+  for (const auto* texts : {&sheet.Drawing.Values, &sheet.CutList.Texts, &sheet.TitleBlock.Texts}) {
+    for (const door::TSheetText& text : *texts) PaintText(painter, text);
   }
   painter.restore();
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QSizeF>
-
-#include "ShopDrawing.h"
+#include "Sheet.h"
+#include "TextMeasure.h"
 
 class QPainter;
 
-// Paints the core's shop drawing with QPainter: the door's rectangles black
-// on white as in the picture, thin dimension lines with their values, and
-// the summary as a caption.
+// Paints the core's laid-out sheet with QPainter: the door's rectangles
+// black on white as in the picture, thin dimension lines with their
+// values, the cut list and the title block, long values elided to their
+// cells.
 
-// The measures of the drawing's text on a page whose area inside the
-// margins is `area` points, as the core lays a page out with them.
-door::TPageSpec ShopDrawingPageSpec(QSizeF area);
+// The widths of texts in the sheet's typeface, for the core's layout, so
+// that what it keeps apart is what gets painted.
+door::TTextMeasure SheetTextMeasure();
 
-// Paints a page laid out in points; the painter's origin is the top-left
-// corner of the area, `width` points wide, that the page was laid out in.
-void PaintShopDrawing(QPainter& painter, const door::TShopDrawingPage& page, double width);
+// The painter's units are points, origin at the paper's top-left corner.
+void PaintSheet(QPainter& painter, const door::TSheet& sheet);

@@ -2,15 +2,14 @@
 
 #include <QPdfWriter>
 
-#include "CoreText.h"
+#include "ShopDrawingSheet.h"
 
-std::optional<QString> WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing,
-                                           const TShopDrawingSheet& sheet) {
+std::optional<QString> WriteSheetPdf(QIODevice& output, const door::TSheet& sheet,
+                                     const QString& title) {
   QPdfWriter pdf(&output);
-  pdf.setPageLayout(sheet.Layout);
-  pdf.setTitle(QtText(drawing.Caption.front()));
+  pdf.setPageLayout(SheetPageLayout(sheet));
+  pdf.setTitle(title);
   pdf.setCreator(QStringLiteral("Door Sketch"));
-  if (!PaintShopDrawingPage(pdf, sheet.Page))
-    return QStringLiteral("the drawing could not be made");
+  if (!PaintSheetPage(pdf, sheet)) return QStringLiteral("the drawing could not be made");
   return std::nullopt;
 }

@@ -3,13 +3,11 @@
 #include <QString>
 #include <optional>
 
-#include "ShopDrawing.h"
-#include "ShopDrawingSheet.h"
+#include "Sheet.h"
 
 class QIODevice;
 
-// The drawing as a PDF document of one page, its sheet, written to
-// `output`, titled with the caption's first line. Nothing when written;
-// otherwise why not.
-std::optional<QString> WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing,
-                                           const TShopDrawingSheet& sheet);
+// The sheet as a PDF document of one page, the paper's size, written to
+// `output`, titled `title`. Nothing when written; otherwise why not.
+std::optional<QString> WriteSheetPdf(QIODevice& output, const door::TSheet& sheet,
+                                     const QString& title);

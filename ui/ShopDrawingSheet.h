@@ -1,29 +1,34 @@
 #pragma once
 
+#include <QImage>
 #include <QPageLayout>
 
-#include "ShopDrawing.h"
+#include "DoorSpec.h"
+#include "DrawingDetails.h"
+#include "Sheet.h"
 
 class QPagedPaintDevice;
 
-// The shop drawing on its sheet of paper: the locale's paper (Letter where
-// US measures are the custom, A4 elsewhere), turned whichever way the
-// drawing comes out larger, with margins of 15 mm, and the drawing laid out
-// on it in points. Laid out once per export; the writers and the printer
+// The shop drawing on its sheet of paper, laid out by the core once per
+// export in the sheet's typeface; the writers, the image and the printer
 // paint the result.
-struct TShopDrawingSheet {
-  QPageLayout Layout;
-  door::TShopDrawingPage Page;  // inside the margins, origin at their corner
-};
 
-TShopDrawingSheet ShopDrawingSheet(const door::TShopDrawing& drawing);
+// The sheet of a door with these details (the date as it is to be shown).
+door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details);
 
-// The drawing laid out inside the margins of another page (a printer's, as
-// its dialog left it).
-door::TShopDrawingPage LayOutShopDrawing(const door::TShopDrawing& drawing,
-                                         const QPageLayout& layout);
+// The same on the paper a printer's dialog chose, where it is one the
+// sheet knows (A4, A3, Letter); on any other, the details' own paper.
+door::TSheet MakeSheetFor(const door::TDoorSpec& spec, door::TDrawingDetails details,
+                          const QPageLayout& printerLayout);
 
-// One page on a PDF writer or a printer, inside the margins of the device's
-// own page layout, which the page was laid out for. False when the device
-// cannot be painted on.
-bool PaintShopDrawingPage(QPagedPaintDevice& device, const door::TShopDrawingPage& page);
+// The paper the sheet is laid out on, turned as it is, with the sheet's
+// margins for a print dialog to show; painted on the whole page all the
+// same, since the sheet keeps inside its margins by itself.
+QPageLayout SheetPageLayout(const door::TSheet& sheet);
+
+// One page on a PDF writer or a printer, the whole paper (a printer is
+// set to paint its full page). False when the device cannot be painted on.
+bool PaintSheetPage(QPagedPaintDevice& device, const door::TSheet& sheet);
+
+// The same page as an image at `dpi`, white under everything.
+QImage SheetImage(const door::TSheet& sheet, int dpi);

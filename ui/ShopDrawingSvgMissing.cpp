@@ -2,7 +2,7 @@
 // still asks for one.
 #include "ShopDrawingSvg.h"
 
-std::optional<QString> WriteShopDrawingSvg(QIODevice&, const door::TShopDrawing&,
-                                           const TShopDrawingSheet&) {
+std::optional<QString> WriteSheetSvg(QIODevice&, const door::TSheet&, const QString&,
+                                     const QString&) {
   return QStringLiteral("this build of Door Sketch writes no SVG drawings");
 }

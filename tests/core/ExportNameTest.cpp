@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/tmp/a.pdf/door.png", Png}},
         TTargetCase{
             "other_extension_gets_the_chosen_one_too", "door.v2", Pdf, {"door.v2.pdf", Pdf}},
-        TTargetCase{"trailing_dot", "door.", Png, {"door.png", Png}}),
+        TTargetCase{"trailing_dot", "door.", Png, {"door.png", Png}},
+        TTargetCase{"csv_extension_writes_the_cut_list", "cuts.CSV", Pdf, {"cuts.CSV", Csv}},
+        TTargetCase{"cut_list_chosen", "/tmp/door", Csv, {"/tmp/door.csv", Csv}}),
     doortest::TRowName{});
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "DoorChecks.h"
 #include "Job.h"
+#include "JobCutList.h"
 #include "RowName.h"
 
 namespace door {
@@ -177,6 +178,48 @@ TEST(Job, TotalCountAddsQuantitiesWithoutWrapping) {
 TEST(Job, UnitsAreTheDrawingsFive) {
   for (const char* unit : {"", "mm", "cm", "m", "in"}) EXPECT_TRUE(IsJobUnit(unit)) << unit;
   for (const char* unit : {"MM", "ft", " mm"}) EXPECT_FALSE(IsJobUnit(unit)) << unit;
+}
+
+}  // namespace
+}  // namespace door
+
+namespace door {
+namespace {
+
+// The job's cut list against the doors' own: every piece times its door's
+// quantity, equal ones merged with the doors they come from.
+TEST(JobCutList, MergesEqualPiecesAcrossDoorsWithTheirDoors) {
+  TJob job;
+  job.Doors = {{"D1", 2, {2100, 1018, 2, 500, 35}},
+               {"D2", 1, {2100, 1018, 2, 600, 35}},
+               {"D3", 3, {2100, 1018, 2, 500, 35}}};
+  const auto list = MakeJobCutList(job, {});
+  const auto d1 = MakeCutList(job.Doors[0].Spec, {});
+  // D2 differs only in its openings' heights: two rows more than a door has.
+  ASSERT_EQ(list.size(), d1.size() + 2);
+  for (std::size_t i = 0; i < d1.size(); ++i) {
+    const bool opening = d1[i].Name.ends_with("opening");
+    EXPECT_EQ(list[i].Piece.Name, d1[i].Name);
+    EXPECT_EQ(list[i].Piece.Quantity, d1[i].Quantity * (opening ? 5 : 6)) << d1[i].Name;
+    EXPECT_EQ(list[i].Doors, opening ? (std::vector<std::string>{"D1", "D3"})
+                                     : (std::vector<std::string>{"D1", "D2", "D3"}))
+        << d1[i].Name;
+  }
+  EXPECT_EQ(list.back().Doors, std::vector<std::string>{"D2"});
+  EXPECT_EQ(JobCutPieces(list).size(), list.size());
+}
+
+TEST(JobCutList, AllowancesAndTheDoorsQuantityApply) {
+  TJob job;
+  job.Doors = {{"A", 4, {2100, 1018, 1, 500, 35}}};
+  const auto list = MakeJobCutList(job, {.Joint = 20, .Panel = 5});
+  const auto own = MakeCutList(job.Doors[0].Spec, {.Joint = 20, .Panel = 5});
+  ASSERT_EQ(list.size(), own.size());
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    EXPECT_EQ(list[i].Piece.Length, own[i].Length);
+    EXPECT_EQ(list[i].Piece.Quantity, own[i].Quantity * 4);
+  }
+  EXPECT_TRUE(MakeJobCutList(TJob{}, {}).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
+#include <cmath>
 
 namespace doortest {
 namespace {
@@ -76,6 +77,28 @@ QImage PdfPage(const QString& file, int dpi) {
           {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
            QStringLiteral("-png"), QStringLiteral("-singlefile"), file, stem});
   return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+std::vector<TDarkBand> PdfDarkBandsDown(const QString& file, double xPoints, int dpi) {
+  const QString stem = file + QStringLiteral(".column");
+  const int x = static_cast<int>(std::lround(xPoints / 72 * dpi));
+  RunTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+           QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-x"),
+           QString::number(x), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
+           QStringLiteral("1"), QStringLiteral("-H"), QStringLiteral("100000"), file, stem});
+  const QImage column =
+      QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+  std::vector<TDarkBand> bands;
+  for (int y = 0; y < column.height(); ++y) {
+    if (column.constScanLine(y)[0] >= 128) continue;
+    if (!bands.empty() && bands.back().Bottom == y - 1) {
+      bands.back().Bottom = y;
+    } else {
+      bands.push_back({y, y});
+    }
+  }
+  return bands;
 }
 
 }  // namespace doortest

@@ -35,4 +35,12 @@ QString PdfTitle(const QString& file);
 // The first page at `dpi`, in grey.
 QImage PdfPage(const QString& file, int dpi);
 
+// Where a dark band starts and ends, in pixels from the page's top.
+struct TDarkBand {
+  int Top = 0, Bottom = 0;
+};
+// The dark bands down one column of the first page at `dpi`, `xPoints`
+// from its left edge, top to bottom: the lines that column crosses.
+std::vector<TDarkBand> PdfDarkBandsDown(const QString& file, double xPoints, int dpi);
+
 }  // namespace doortest

@@ -274,13 +274,24 @@ void TCommandLineTest::programExportsAJob() {
   reader.start(pdftotext, {work.filePath(QStringLiteral("job.pdf")), QStringLiteral("-")});
   QVERIFY(reader.waitForFinished(30'000));
   const QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
-  // A sheet per door, in the job's order, each saying which it is.
-  QCOMPARE(pages.size(), 4);  // three pages and what follows the last break
-  QVERIFY(pages[0].contains(QStringLiteral("Door D1, 2 off, sheet 1 of 3")));
-  QVERIFY(pages[0].contains(QStringLiteral("Door dimensions: 1018 W x 2100 H with 2 sections")));
-  QVERIFY(pages[1].contains(QStringLiteral("Door D2, 1 off, sheet 2 of 3")));
-  QVERIFY(pages[1].contains(QStringLiteral("Door dimensions: 900 W x 2000 H with 1 sections")));
-  QVERIFY(pages[2].contains(QStringLiteral("Door Back, 3 off, sheet 3 of 3")));
+  // A sheet per door, in the job's order, each saying in its title block
+  // which it is; then the job's cut list, each piece with its doors.
+  QCOMPARE(pages.size(), 5);  // four pages and what follows the last break
+  QVERIFY(pages[0].contains(QStringLiteral("D1, 2 off, sheet 1 of 4")));
+  QVERIFY(pages[1].contains(QStringLiteral("D2, 1 off, sheet 2 of 4")));
+  QVERIFY(pages[2].contains(QStringLiteral("Back, 3 off, sheet 3 of 4")));
+  QVERIFY(pages[3].contains(QStringLiteral("Cut list of the job: sheet 4 of 4")));
+  QVERIFY(pages[3].contains(QStringLiteral("D1, Back")));
+
+  // The job's cut list as CSV: the left stiles of D1 (2 off) and Back (3
+  // off) are one row of five.
+  const TRun csv = RunProgram({QStringLiteral("--export"), QStringLiteral("job.csv"), Job_},
+                              work.path());
+  QCOMPARE(csv.Status, 0);
+  QFile file(work.filePath(QStringLiteral("job.csv")));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  QVERIFY(text.startsWith("Piece,Quantity,Length,Width,Unit\r\nStile,5,2100,35,\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TCommandLineTest)

@@ -1,12 +1,15 @@
 // Taking the door away, through the real window offscreen: Copy, Save As
-// (PNG, SVG, PDF) and Print, with their keys, context menu, dialogs and
-// failures. PDF pages are read back with poppler's pdftotext and pdftoppm;
-// where those are missing (a Windows build) those tests say so and skip.
+// (PNG, SVG, PDF, CSV), Print and Drawing Details, with their keys, context
+// menu, dialogs and failures. PDF pages are read back with poppler's
+// pdftotext and pdftoppm; where those are missing (a Windows build) those
+// tests say so and skip. The drawing details live in Qt's test settings
+// folder, emptied before each test, never the user's.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -22,8 +25,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #if DOORSKETCH_SVG_EXPORT
 #include <QSvgRenderer>
@@ -36,6 +39,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #ifdef Q_OS_UNIX
@@ -47,13 +51,14 @@
 #include "Application.h"
 #include "CoreText.h"
 #include "DoorSummary.h"
+#include "DrawingDetails.h"
+#include "DrawingDetailsStore.h"
 #include "ExportActions.h"
 #include "FormDriver.h"
-#include "PdfReadBack.h"
 #include "MainWindow.h"
+#include "PdfReadBack.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
-#include "ShopDrawing.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
 #include "WindowHarness.h"
@@ -159,33 +164,20 @@ QStringList SvgTexts(const QString& file) {
 }
 #endif
 
-// The longest straight runs of dark pixels across and down the page: the
-// outline's width and height (and the dimension lines as long as them).
-QSize LongestDarkRuns(const QImage& page) {
-  const auto dark = [&](int x, int y) { return page.constScanLine(y)[x] < 128; };
-  int across = 0, down = 0;
-  for (int y = 0; y < page.height(); ++y) {
-    for (int x = 0, run = 0; x < page.width(); ++x) {
-      run = dark(x, y) ? run + 1 : 0;
-      across = std::max(across, run);
-    }
-  }
-  for (int x = 0; x < page.width(); ++x) {
-    for (int y = 0, run = 0; y < page.height(); ++y) {
-      run = dark(x, y) ? run + 1 : 0;
-      down = std::max(down, run);
-    }
-  }
-  return {across, down};
+// The paper the sheet is on, as turned, in millimetres.
+QSizeF PaperMillimetres(const door::TSheet& sheet) {
+  return QSizeF(sheet.Width, sheet.Height) / 72 * 25.4;
 }
 
-QSizeF ExpectedPaperMillimetres(const door::TShopDrawing& drawing) {
-  const QPageSize paper(QLocale().measurementSystem() == QLocale::ImperialUSSystem
-                            ? QPageSize::Letter
-                            : QPageSize::A4);
-  const QSizeF size = paper.size(QPageSize::Millimeter);
-  const bool landscape = ShopDrawingSheet(drawing).Layout.orientation() == QPageLayout::Landscape;
-  return landscape ? size.transposed() : size;
+// Every text the sheet paints, in painting order, empty ones left out.
+QStringList SheetTexts(const door::TSheet& sheet) {
+  QStringList texts;
+  for (const auto* list : {&sheet.Drawing.Values, &sheet.CutList.Texts, &sheet.TitleBlock.Texts}) {
+    for (const door::TSheetText& text : *list) {
+      if (!text.Text.empty()) texts.append(QtText(text.Text));
+    }
+  }
+  return texts;
 }
 
 // Readies a save's folder: makes what must be there beforehand and returns
@@ -268,12 +260,16 @@ class TExportTest : public QObject {
   void keysAndContextMenu();
   void saveAsThroughTheDialog_data();
   void saveAsThroughTheDialog();
-  void savedPngIsThePictureArea();
+  void savedPngIsTheSheetAt300Dpi();
+  void savedCsvIsTheCutList();
+  void drawingDetailsAreKeptBetweenRuns();
   void shopDrawings_data();
   void svgHoldsEveryDimension();
   void svgHoldsEveryDimension_data() { shopDrawings_data(); }
-  void pdfHoldsTheTextAndTheDoorsProportions();
-  void pdfHoldsTheTextAndTheDoorsProportions_data() { shopDrawings_data(); }
+  void pdfHoldsEveryTextOnThePaper();
+  void pdfHoldsEveryTextOnThePaper_data() { shopDrawings_data(); }
+  void pdfIsTrueToScale_data();
+  void pdfIsTrueToScale();
   void printToPdfGivesTheSamePage();
   void printDialogCancelled();
   void printDialogCancelled_data() { shopDrawings_data(); }
@@ -289,6 +285,7 @@ class TExportTest : public QObject {
 };
 
 void TExportTest::init() {
+  QFile::remove(TDrawingDetailsStore::DefaultFileName());
   Folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(Folder_->isValid());
   QApplication::clipboard()->clear();
@@ -347,27 +344,35 @@ void TExportTest::actionsWaitForTheFirstDrawing() {
 
 void TExportTest::copy_data() {
   QTest::addColumn<TDoorEntry>("door");
-  QTest::addColumn<bool>("throughTheMenu");
-  QTest::newRow("initial door, Ctrl+C") << kInitialDoor << false;
-  QTest::newRow("four sections, Ctrl+C") << kFourSections << false;
-  QTest::newRow("mullion in the border, menu") << kMullionInBorder << true;
+  QTest::addColumn<QString>("how");
+  QTest::newRow("initial door, Ctrl+C") << kInitialDoor << "key";
+  QTest::newRow("four sections, Ctrl+C") << kFourSections << "key";
+  QTest::newRow("mullion in the border, menu") << kMullionInBorder << "menu";
+  QTest::newRow("Ctrl+C after a click on the picture, from a field") << kInitialDoor << "click";
 }
 
-// The clipboard gets the picture area exactly as shown, earlier outlines
-// included, and the summary byte for byte, trailing blanks kept.
+// The clipboard gets the sheet of the last door (not the picture area's
+// pixels, which keep earlier outlines), as the PNG Save As writes, the
+// sheet as SVG where Qt SVG is built in, and the summary byte for byte,
+// trailing blanks kept. The picture area itself shows what it did.
 void TExportTest::copy() {
   QFETCH(TDoorEntry, door);
-  QFETCH(bool, throughTheMenu);
+  QFETCH(QString, how);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kWideDoor);
   Press(form, door);
 
-  if (throughTheMenu) {
+  if (how == QLatin1String("menu")) {
     InContextMenu(form, [](QMenu& menu) {
       menu.setActiveAction(menu.actions().constFirst());
       QTest::keyClick(&menu, Qt::Key_Return);
     });
+  } else if (how == QLatin1String("click")) {
+    form.DoorWEdt->setFocus();
+    form.DoorWEdt->selectAll();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
   } else {
     form.DrawBtn->setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
@@ -377,9 +382,13 @@ void TExportTest::copy() {
   QVERIFY(data);
   QVERIFY(data->hasFormat(QStringLiteral("image/png")));
   const QImage copied = QImage::fromData(data->data(QStringLiteral("image/png")), "png");
-  QVERIFY(!copied.isNull());
-  QTRY_COMPARE(Rgb32(copied), Rgb32(ShownPicture(form)));
+  const std::optional<door::TSheet> sheet = form.ExportActions->Sheet();
+  QVERIFY(sheet);
+  QCOMPARE(Rgb32(copied), Rgb32(SheetImage(*sheet, 300)));
+  QCOMPARE(data->hasFormat(QStringLiteral("image/svg+xml")), bool(DOORSKETCH_SVG_EXPORT));
   QCOMPARE(data->text().toUtf8(), SummaryOf(door).toUtf8());
+  // The picture area still shows its own bitmap, earlier outlines and all.
+  QTRY_COMPARE(Rgb32(ShownPicture(form)), Rgb32(form.Image1->Picture()));
 }
 
 void TExportTest::copyKeyInATextControlCopiesItsSelection_data() {
@@ -423,6 +432,7 @@ void TExportTest::keysAndContextMenu() {
   QCOMPARE(sketch.CopyAction->shortcut(), QKeySequence(QKeySequence::Copy));
   QCOMPARE(sketch.SaveAsAction->shortcut(), QKeySequence(QKeySequence::Save));
   QCOMPARE(sketch.PrintAction->shortcut(), QKeySequence(QKeySequence::Print));
+  QCOMPARE(sketch.DetailsAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+D")));
   QCOMPARE(form.Image1->contextMenuPolicy(), Qt::ActionsContextMenu);
 
   QStringList names, keys;
@@ -436,11 +446,13 @@ void TExportTest::keysAndContextMenu() {
   });
   // Then, after a separator, the job's two (tested in JobWindowTest).
   QCOMPARE(names, (QStringList{QStringLiteral("Copy"), QStringLiteral("Save As..."),
-                               QStringLiteral("Print..."), QString(), QStringLiteral("Job..."),
+                               QStringLiteral("Print..."), QStringLiteral("Drawing Details\u2026"),
+                               QString(), QStringLiteral("Job..."),
                                QStringLiteral("Add Door to Job")}));
   QCOMPARE(keys, (QStringList{QKeySequence(QKeySequence::Copy).toString(),
                               QKeySequence(QKeySequence::Save).toString(),
-                              QKeySequence(QKeySequence::Print).toString(), QString(),
+                              QKeySequence(QKeySequence::Print).toString(),
+                              QKeySequence(QStringLiteral("Ctrl+Shift+D")).toString(), QString(),
                               QKeySequence(Qt::CTRL | Qt::Key_J).toString(),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J).toString()}));
 }
@@ -472,6 +484,14 @@ void TExportTest::saveAsThroughTheDialog_data() {
         << "PDF document (*.pdf)" << NewFile(QStringLiteral("drawing.pdf")) << pdf << none
         << int(QMessageBox::NoButton);
   }
+  const QByteArray csv("Piece,Quantity,Length,Width,Unit\r\n");
+  QTest::newRow("csv extension writes the cut list")
+      << "cuts.csv"
+      << "" << NewFile(QStringLiteral("cuts.csv")) << csv << none << int(QMessageBox::NoButton);
+  QTest::newRow("cut list chosen")
+      << "cuts"
+      << "Cut list (*.csv)" << NewFile(QStringLiteral("cuts.csv")) << csv + "Stile,1,2100,35,\r\n"
+      << none << int(QMessageBox::NoButton);
   QTest::newRow("other extension gets the chosen one")
       << "door.v2"
       << "PNG image (*.png)" << NewFile(QStringLiteral("door.v2.png")) << png << none
@@ -538,7 +558,8 @@ void TExportTest::saveAsThroughTheDialog() {
   QVERIFY2(file.readAll().startsWith(magic), qPrintable(target));
 }
 
-void TExportTest::savedPngIsThePictureArea() {
+// The sheet, the PDF's page, at 300 dpi: not the picture area.
+void TExportTest::savedPngIsTheSheetAt300Dpi() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kWideDoor);
@@ -546,8 +567,76 @@ void TExportTest::savedPngIsThePictureArea() {
   const QString file = Folder_->filePath(QStringLiteral("door.png"));
   QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Png));
   const QImage saved(file);
-  QCOMPARE(saved.size(), (QSizeF(form.Image1->size()) * form.devicePixelRatioF()).toSize());
-  QTRY_COMPARE(Rgb32(saved), Rgb32(ShownPicture(form)));
+  const door::TSheet sheet = *form.ExportActions->Sheet();
+  QCOMPARE(saved.size(), (QSizeF(sheet.Width, sheet.Height) / 72 * 300).toSize());
+  QCOMPARE(qRound(saved.dotsPerMeterX() * 0.0254), 300);
+  QCOMPARE(Rgb32(saved), Rgb32(SheetImage(sheet, 300)));
+}
+
+// The cut list alone, byte for byte, in the unit of the details.
+void TExportTest::savedCsvIsTheCutList() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  door::TDrawingDetails details;
+  details.Unit = door::TUnit::Mm;
+  details.Allowances = {.Joint = 20, .Panel = 8};
+  form.ExportActions->SetDetails(details);
+  Press(form, kInitialDoor);
+  const QString file = Folder_->filePath(QStringLiteral("door.csv"));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Csv));
+  QFile csv(file);
+  QVERIFY(csv.open(QIODevice::ReadOnly));
+  QCOMPARE(csv.readAll(), QByteArray("Piece,Quantity,Length,Width,Unit\r\n"
+                                     "Stile,1,2100,35,mm\r\n"
+                                     "Stile,1,2100,36,mm\r\n"
+                                     "Top rail,1,987,35,mm\r\n"
+                                     "Bottom rail,1,987,35,mm\r\n"
+                                     "Vertical mullion,1,2070,35,mm\r\n"
+                                     "Horizontal mullion,2,496,35,mm\r\n"
+                                     "Upper opening,2,1546,472,mm\r\n"
+                                     "Lower opening,2,481,472,mm\r\n"));
+}
+
+// The dialog, from the key, shows what is kept; OK keeps what it holds,
+// for this window and the next run's; Cancel keeps nothing. An empty date
+// is today's on the sheet.
+void TExportTest::drawingDetailsAreKeptBetweenRuns() {
+  {
+    TForm1 form = TForm1::Create();
+    QVERIFY(ShowActive(form));
+    Press(form, kInitialDoor);
+    QCOMPARE(form.ExportActions->Details().Unit, door::TUnit::None);
+    TModalHandler<QDialog> dialog([](QDialog& box) {
+      box.findChild<QLineEdit*>(QStringLiteral("JobEdt"))->setText(QStringLiteral("Kitchen"));
+      box.findChild<QComboBox*>(QStringLiteral("UnitBox"))->setCurrentText(QStringLiteral("mm"));
+      box.findChild<QSpinBox*>(QStringLiteral("JointAllowanceBox"))->setValue(12);
+      QMetaObject::invokeMethod(&box, &QDialog::accept);
+    });
+    form.DrawBtn->setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(dialog.Handled);
+    const door::TSheet sheet = *form.ExportActions->Sheet();
+    QStringList texts = SheetTexts(sheet);
+    QVERIFY(texts.contains(QStringLiteral("Kitchen")));
+    QVERIFY(texts.contains(QStringLiteral("1:20 on A4")) ||
+            texts.contains(QStringLiteral("1:20 on Letter")));
+    QVERIFY(texts.contains(QDate::currentDate().toString(Qt::ISODate)));
+  }
+  TForm1 again = TForm1::Create();
+  QVERIFY(ShowActive(again));
+  const door::TDrawingDetails kept = again.ExportActions->Details();
+  QCOMPARE(QString::fromStdString(kept.Job), QStringLiteral("Kitchen"));
+  QCOMPARE(kept.Unit, door::TUnit::Mm);
+  QCOMPARE(kept.Allowances.Joint, 12);
+  QVERIFY(kept.Date.empty());
+
+  TModalHandler<QDialog> cancelled([](QDialog& box) {
+    box.findChild<QLineEdit*>(QStringLiteral("JobEdt"))->setText(QStringLiteral("Other"));
+    box.reject();
+  });
+  again.ExportActions->EditDetails();
+  QVERIFY(cancelled.Handled);
+  QCOMPARE(QString::fromStdString(again.ExportActions->Details().Job), QStringLiteral("Kitchen"));
 }
 
 void TExportTest::shopDrawings_data() {
@@ -571,19 +660,18 @@ void TExportTest::svgHoldsEveryDimension() {
 
   QSvgRenderer renderer(file);
   QVERIFY(renderer.isValid());
-  const door::TShopDrawing drawing = door::MakeShopDrawing(SpecOf(door));
+  const door::TSheet sheet = *form.ExportActions->Sheet();
   // The paper's proportions, in the orientation the door suits.
-  QCOMPARE(renderer.viewBoxF().size() / 10, ExpectedPaperMillimetres(drawing));
-
-  QStringList expected;
-  for (const door::TDimension& dimension : drawing.Dimensions)
-    expected.append(QtText(dimension.Text));
-  for (const std::string& line : drawing.Caption) expected.append(QtText(line).trimmed());
-  QCOMPARE(SvgTexts(file), expected);
+  const QSizeF paper = PaperMillimetres(sheet);
+  QVERIFY(std::abs(renderer.viewBoxF().width() / 10 - paper.width()) < 0.1 &&
+          std::abs(renderer.viewBoxF().height() / 10 - paper.height()) < 0.1);
+  QStringList written = SvgTexts(file);
+  written.removeAll(QString());
+  QCOMPARE(written, SheetTexts(sheet));
 #endif
 }
 
-void TExportTest::pdfHoldsTheTextAndTheDoorsProportions() {
+void TExportTest::pdfHoldsEveryTextOnThePaper() {
   QFETCH(TDoorEntry, door);
   if (const QString missing = PdfReaderMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
   TForm1 form = TForm1::Create();
@@ -592,32 +680,67 @@ void TExportTest::pdfHoldsTheTextAndTheDoorsProportions() {
   const QString file = Folder_->filePath(QStringLiteral("door.pdf"));
   QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Pdf));
 
-  const door::TDoorSpec spec = SpecOf(door);
-  const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
-  const QString text = PdfText(file);
-  for (const std::string& line : drawing.Caption) {
-    QVERIFY2(text.contains(QtText(line).trimmed()), line.c_str());
-  }
-  QStringList values = PdfWords(file);
-  for (const door::TDimension& dimension : drawing.Dimensions) {
-    QVERIFY2(values.removeOne(QtText(dimension.Text)), dimension.Text.c_str());
+  const door::TSheet sheet = *form.ExportActions->Sheet();
+  QStringList words = PdfWords(file);
+  for (const QString& text : SheetTexts(sheet)) {
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+      QVERIFY2(words.removeOne(word), qPrintable(word));
+    }
   }
 
   constexpr int kDpi = 100;
   const QImage page = PdfPage(file, kDpi);
   QVERIFY(!page.isNull());
-  const QSizeF paper = ExpectedPaperMillimetres(drawing) / 25.4 * kDpi;
+  const QSizeF paper = PaperMillimetres(sheet) / 25.4 * kDpi;
   QVERIFY(std::abs(page.width() - paper.width()) <= 1 &&
           std::abs(page.height() - paper.height()) <= 1);
-  const QSize outline = LongestDarkRuns(page);
-  const double proportion = double(outline.width()) / outline.height();
-  const double wanted = double(spec.DoorW) / spec.DoorH;
+}
+
+void TExportTest::pdfIsTrueToScale_data() {
+  QTest::addColumn<TDoorEntry>("door");
+  QTest::addColumn<QString>("unit");
+  QTest::newRow("initial door in mm") << kInitialDoor << "mm";
+  QTest::newRow("wide door in cm") << kWideDoor << "cm";
+  QTest::newRow("four sections in inches") << kFourSections << "in";
+}
+
+// The door's height as drawn, measured on the page (rendered by poppler)
+// down the middle of the left stile between the centres of the outline's
+// top and bottom edges,
+// is the height times the scale, within a tenth of a point.
+void TExportTest::pdfIsTrueToScale() {
+  QFETCH(TDoorEntry, door);
+  QFETCH(QString, unit);
+  if (const QString missing = PdfReaderMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  door::TDrawingDetails details;
+  details.Unit = *door::UnitOfText(unit.toStdString());
+  form.ExportActions->SetDetails(details);
+  Press(form, door);
+  const QString file = Folder_->filePath(QStringLiteral("door.pdf"));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Pdf));
+
+  const door::TSheet sheet = *form.ExportActions->Sheet();
+  const door::TDoorSpec spec = SpecOf(door);
+  QVERIFY(sheet.ScaleDenominator > 0);
+  const double scale =
+      door::PointsPerUnit(details.Unit) / static_cast<double>(sheet.ScaleDenominator);
+  QVERIFY(PdfText(file).contains(QStringLiteral("1:%1 on ").arg(sheet.ScaleDenominator)));
+
+  constexpr int kDpi = 1440;  // 20 pixels a point
+  const door::TPageRect& outline = sheet.Drawing.Rects.front();
+  const auto bands = doortest::PdfDarkBandsDown(file, outline.X1 + spec.MullionW * scale / 2, kDpi);
+  QVERIFY2(bands.size() >= 2, qPrintable(QString::number(bands.size())));
+  const auto centre = [](const doortest::TDarkBand& band) {
+    return (band.Top + band.Bottom + 1) / 2.0;
+  };
+  // Inside the stile the outline's top and bottom edges are the first
+  // lines met; the dimension lines below it come after.
+  const double drawn = (centre(bands[1]) - centre(bands[0])) / kDpi * 72;
   QVERIFY2(
-      std::abs(proportion / wanted - 1) < 0.02,
-      qPrintable(
-          QStringLiteral("outline %1 x %2 pixels").arg(outline.width()).arg(outline.height())));
-  // Fitted: the longer side takes a good part of the page.
-  QVERIFY(std::max(outline.width() / paper.width(), outline.height() / paper.height()) > 0.5);
+      std::abs(drawn - spec.DoorH * scale) <= 0.1,
+      qPrintable(QStringLiteral("drawn %1 pt, wanted %2 pt").arg(drawn).arg(spec.DoorH * scale)));
 }
 
 // Through QPrinter to a PDF file, as the print dialog's "print to file"
@@ -634,7 +757,7 @@ void TExportTest::printToPdfGivesTheSamePage() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(printed);
-  printer.setPageLayout(ShopDrawingSheet(door::MakeShopDrawing(SpecOf(kFourSections))).Layout);
+  printer.setPageLayout(SheetPageLayout(*form.ExportActions->Sheet()));
   QVERIFY(form.ExportActions->PrintOn(printer));
 
   QCOMPARE(PdfText(printed), PdfText(saved));
@@ -664,8 +787,11 @@ void TExportTest::printDialogCancelled() {
   QCOMPARE(dialog.Messages(), QStringList());
   QCOMPARE(FilesIn(Folder_->path()), QStringList());
 
-  const door::TShopDrawing drawing = door::MakeShopDrawing(SpecOf(door));
-  QCOMPARE(offered.fullRect(QPageLayout::Millimeter).size(), ExpectedPaperMillimetres(drawing));
+  const QSizeF paper = offered.fullRect(QPageLayout::Millimeter).size();
+  const QSizeF wanted = PaperMillimetres(*form.ExportActions->Sheet());
+  QVERIFY2(std::abs(paper.width() - wanted.width()) < 0.5 &&
+               std::abs(paper.height() - wanted.height()) < 0.5,
+           qPrintable(QStringLiteral("%1 x %2 mm").arg(paper.width()).arg(paper.height())));
   const QMarginsF margins = offered.margins(QPageLayout::Millimeter);
   for (const qreal margin : {margins.left(), margins.top(), margins.right(), margins.bottom()}) {
     QVERIFY2(std::abs(margin - 15) < 0.01, qPrintable(QString::number(margin)));
@@ -698,6 +824,7 @@ void TExportTest::failedSave_data() {
       << InReadOnlyFolder(pdf, old) << int(door::TExportFormat::Png);
   QTest::newRow("name of a folder, SVG") << NameOfAFolder(pdf) << int(door::TExportFormat::Svg);
   QTest::newRow("name of a folder, PNG") << NameOfAFolder(pdf) << int(door::TExportFormat::Png);
+  QTest::newRow("name of a folder, CSV") << NameOfAFolder(pdf) << int(door::TExportFormat::Csv);
   QTest::newRow("missing folder, PDF")
       << NewFile(QStringLiteral("missing/door.pdf")) << int(door::TExportFormat::Pdf);
   if (!kWritesSvg) {
@@ -793,6 +920,8 @@ int SaveInThisProcess(const QString& file) {
 }
 
 int main(int argc, char* argv[]) {
+  // The drawing details go to Qt's test folder, never the user's settings.
+  QStandardPaths::setTestModeEnabled(true);
   TApplication application(argc, argv);
   // Qt's own file dialog, which a test can fill in and answer; where the
   // platform has a native one (Windows) the program shows that instead.

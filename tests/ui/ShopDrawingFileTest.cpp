@@ -1,9 +1,10 @@
-// The shop drawing as its files show it: the SVG parsed, the PDF read back
-// with poppler's tools. Checked against what a draughtsman expects of any
-// such drawing (extension lines up to their dimension line, slashes for
-// ticks, vertical values read from the right, the caption down the left,
-// the paper at its real size with margins of 15 mm), whatever dimensions
-// the drawing comes to hold.
+// The sheet as its files show it: the SVG parsed, the PDF read back with
+// poppler's tools. Checked against what a draughtsman expects of any such
+// drawing (extension lines up to their dimension line, slashes for ticks,
+// vertical values read from the right, texts starting where they are
+// aligned, the cut list and its notes down the left margin, the paper at
+// its real size with margins of 15 mm), whatever dimensions the drawing
+// comes to hold.
 
 #include <QBuffer>
 #include <QLocale>
@@ -14,11 +15,12 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "CoreText.h"
+#include "DoorSummary.h"
 #include "PdfReadBack.h"
-#include "ShopDrawing.h"
 #include "ShopDrawingPdf.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr double kMarginMm = 15;
 constexpr double kPointsPerMm = 72 / 25.4;
+// The SVG's units are tenths of a millimetre.
+constexpr double kSvgPerPoint = 10 / kPointsPerMm;
 
 // What an SVG document of the generator's kind holds, in its own units.
 struct TSvgText {
@@ -120,8 +124,57 @@ bool RunsThrough(const QLineF& line, QPointF point, bool across) {
   return parallel && offset < kNear && low - kNear <= along && along <= high + kNear;
 }
 
-QSizeF PaperMillimetres(const TShopDrawingSheet& sheet) {
-  return sheet.Layout.fullRect(QPageLayout::Millimeter).size();
+QSizeF PaperMillimetres(const door::TSheet& sheet) {
+  return SheetPageLayout(sheet).fullRect(QPageLayout::Millimeter).size();
+}
+
+door::TSheet SheetOf(const door::TDoorSpec& spec) { return MakeSheet(spec, {}); }
+
+// The title the program gives the files: the summary's first line.
+QString TitleOf(const door::TDoorSpec& spec) {
+  return QtText(door::DoorSummaryLines(spec).front());
+}
+
+// A door's sheet and its SVG file, parsed; no file when it could not be
+// written.
+struct TSheetSvg {
+  door::TSheet Sheet;
+  std::optional<TSvgDrawing> Svg;
+};
+
+TSheetSvg SheetSvg(const door::TDoorSpec& spec) {
+  TSheetSvg written{SheetOf(spec), std::nullopt};
+  QBuffer file;
+  if (file.open(QIODevice::WriteOnly) &&
+      !WriteSheetSvg(file, written.Sheet, TitleOf(spec),
+                     SummaryText(door::DoorSummaryLines(spec)))) {
+    written.Svg = ParseSvg(file.data());
+  }
+  return written;
+}
+
+QRectF InSvg(const door::TBox& box) {
+  return {box.X * kSvgPerPoint, box.Y * kSvgPerPoint, box.W * kSvgPerPoint, box.H * kSvgPerPoint};
+}
+
+// The SVG text written for a sheet's text: the same characters, its
+// baseline inside the text's box.
+const TSvgText* WrittenText(const TSvgDrawing& svg, const door::TSheetText& text) {
+  const QRectF box = InSvg(text.Box).adjusted(-1, -1, 1, 1);
+  const auto found = std::find_if(svg.Texts.begin(), svg.Texts.end(), [&](const TSvgText& t) {
+    return t.Text == QtText(text.Text) && box.top() <= t.Anchor.y() && t.Anchor.y() <= box.bottom();
+  });
+  return found == svg.Texts.end() ? nullptr : &*found;
+}
+
+// The cut list's own lines, outside its table: its caption and the notes,
+// which start at the list's left edge.
+std::vector<door::TSheetText> CutListLines(const door::TSheet& sheet) {
+  std::vector<door::TSheetText> lines;
+  for (const door::TSheetText& text : sheet.CutList.Texts) {
+    if (text.Box.X == sheet.CutList.Box.X) lines.push_back(text);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -135,8 +188,8 @@ class TShopDrawingFileTest : public QObject {
   void svgIsThePaperWithTheDrawingInsideItsMargins_data() { doors_data(); }
   void svgDimensionsAreDrawnAsTheTradeDrawsThem();
   void svgDimensionsAreDrawnAsTheTradeDrawsThem_data() { doors_data(); }
-  void pdfPageHasTheCaptionDownItsLeftMargin();
-  void pdfPageHasTheCaptionDownItsLeftMargin_data() { doors_data(); }
+  void pdfPageHasTheCutListDownItsLeftMargin();
+  void pdfPageHasTheCutListDownItsLeftMargin_data() { doors_data(); }
 };
 
 void TShopDrawingFileTest::doors_data() {
@@ -152,14 +205,11 @@ void TShopDrawingFileTest::doors_data() {
 void TShopDrawingFileTest::svgIsThePaperWithTheDrawingInsideItsMargins() {
   if (!kWritesSvg) QSKIP("built against a Qt without Qt SVG");
   QFETCH(door::TDoorSpec, spec);
-  const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
-  const TShopDrawingSheet sheet = ShopDrawingSheet(drawing);
-  QBuffer file;
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(WriteShopDrawingSvg(file, drawing, sheet), std::nullopt);
-  const TSvgDrawing svg = ParseSvg(file.data());
+  const TSheetSvg written = SheetSvg(spec);
+  QVERIFY(written.Svg);
+  const TSvgDrawing& svg = *written.Svg;
 
-  const QSizeF paper = PaperMillimetres(sheet);
+  const QSizeF paper = PaperMillimetres(written.Sheet);
   QCOMPARE(svg.Width, QString::number(paper.width()) + QStringLiteral("mm"));
   QCOMPARE(svg.Height, QString::number(paper.height()) + QStringLiteral("mm"));
   QCOMPARE(svg.ViewBox, QRectF(QPointF(0, 0), paper * 10));
@@ -175,6 +225,11 @@ void TShopDrawingFileTest::svgIsThePaperWithTheDrawingInsideItsMargins() {
   };
   QVERIFY(!svg.Rects.empty() && !svg.Lines.empty() && !svg.Texts.empty());
   for (const QRectF& rect : svg.Rects) {
+    // The paper's white ground.
+    if (std::abs(rect.width() - svg.ViewBox.width()) < 1 &&
+        std::abs(rect.height() - svg.ViewBox.height()) < 1) {
+      continue;
+    }
     check(rect.topLeft(), "rectangle");
     check(rect.bottomRight(), "rectangle");
   }
@@ -187,30 +242,36 @@ void TShopDrawingFileTest::svgIsThePaperWithTheDrawingInsideItsMargins() {
 
 // Each dimension line ends in slashes, where extension lines from the door
 // cross it, clear of the door's outline; values along a vertical line read
-// from bottom to top; the caption's lines start at the left margin.
+// from bottom to top; every left-aligned text starts at its box's left,
+// and the cut list's caption and notes at the left margin.
 void TShopDrawingFileTest::svgDimensionsAreDrawnAsTheTradeDrawsThem() {
   if (!kWritesSvg) QSKIP("built against a Qt without Qt SVG");
   QFETCH(door::TDoorSpec, spec);
-  const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
-  QBuffer file;
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(WriteShopDrawingSvg(file, drawing, ShopDrawingSheet(drawing)), std::nullopt);
-  const TSvgDrawing svg = ParseSvg(file.data());
+  const TSheetSvg written = SheetSvg(spec);
+  QVERIFY(written.Svg);
+  const door::TSheet& sheet = written.Sheet;
+  const TSvgDrawing& svg = *written.Svg;
 
-  // The outline, the largest rectangle.
-  const QRectF outline =
-      *std::max_element(svg.Rects.begin(), svg.Rects.end(), [](const QRectF& a, const QRectF& b) {
-        return a.width() * a.height() < b.width() * b.height();
-      });
+  const QRectF outline = InSvg(door::Bounds(sheet.Drawing.Rects.front()));
+  QVERIFY(std::any_of(svg.Rects.begin(), svg.Rects.end(), [&](const QRectF& rect) {
+    return std::abs(rect.left() - outline.left()) < 1 && std::abs(rect.top() - outline.top()) < 1 &&
+           std::abs(rect.right() - outline.right()) < 1 &&
+           std::abs(rect.bottom() - outline.bottom()) < 1;
+  }));
   std::vector<QLineF> ticks;
   for (const QLineF& line : svg.Lines) {
     if (Diagonal(line)) ticks.push_back(line);
   }
-  const auto values = std::count_if(svg.Texts.begin(), svg.Texts.end(),
-                                    [](const TSvgText& text) { return IsValue(text.Text); });
-  QVERIFY(values > 0);
-  QVERIFY2(qsizetype(ticks.size()) >= 2 * values,
-           qPrintable(QStringLiteral("%1 slashes for %2 values").arg(ticks.size()).arg(values)));
+  std::vector<const TSvgText*> values;
+  for (const door::TSheetText& value : sheet.Drawing.Values) {
+    const TSvgText* text = WrittenText(svg, value);
+    QVERIFY2(text && IsValue(text->Text), qPrintable(QtText(value.Text)));
+    values.push_back(text);
+  }
+  QVERIFY(!values.empty());
+  QVERIFY2(
+      ticks.size() >= 2 * values.size(),
+      qPrintable(QStringLiteral("%1 slashes for %2 values").arg(ticks.size()).arg(values.size())));
   for (const QLineF& tick : ticks) {
     const QPointF centre = tick.center();
     const QString where = QStringLiteral("the slash at (%1, %2)").arg(centre.x()).arg(centre.y());
@@ -228,41 +289,51 @@ void TShopDrawingFileTest::svgDimensionsAreDrawnAsTheTradeDrawsThem() {
   }
 
   qsizetype vertical = 0;
-  for (const TSvgText& text : svg.Texts) {
-    if (!IsValue(text.Text) || std::abs(text.Transform.m11()) > 1e-6) continue;
+  for (const TSvgText* text : values) {
+    if (std::abs(text->Transform.m11()) > 1e-6) continue;
     ++vertical;
     // Turned a quarter anticlockwise: the text's baseline runs upward.
-    QVERIFY2(text.Transform.m12() < 0, qPrintable(text.Text + QStringLiteral(" reads downward")));
+    QVERIFY2(text->Transform.m12() < 0, qPrintable(text->Text + QStringLiteral(" reads downward")));
   }
   QVERIFY(vertical > 0);
 
-  QStringList caption;
-  for (const TSvgText& text : svg.Texts) {
-    if (IsValue(text.Text)) continue;
-    caption.append(text.Text);
-    QVERIFY2(std::abs(text.Anchor.x() - 10 * kMarginMm) < 1,
-             qPrintable(QStringLiteral("%1 starts at %2").arg(text.Text).arg(text.Anchor.x())));
+  for (const auto* list : {&sheet.CutList.Texts, &sheet.TitleBlock.Texts}) {
+    for (const door::TSheetText& text : *list) {
+      if (text.Align != door::TAlign::Left || text.Elide || text.Text.empty()) continue;
+      const TSvgText* shown = WrittenText(svg, text);
+      QVERIFY2(shown, qPrintable(QtText(text.Text)));
+      QVERIFY2(
+          std::abs(shown->Anchor.x() - text.Box.X * kSvgPerPoint) < 1,
+          qPrintable(QStringLiteral("%1 starts at %2").arg(shown->Text).arg(shown->Anchor.x())));
+    }
   }
-  QCOMPARE(caption.size(), qsizetype(drawing.Caption.size()));
+  const std::vector<door::TSheetText> lines = CutListLines(sheet);
+  QVERIFY(lines.size() >= 2);  // the caption and the convention's note at least
+  for (const door::TSheetText& line : lines) {
+    const TSvgText* shown = WrittenText(svg, line);
+    QVERIFY2(shown, qPrintable(QtText(line.Text)));
+    QVERIFY2(std::abs(shown->Anchor.x() - 10 * kMarginMm) < 1,
+             qPrintable(QStringLiteral("%1 starts at %2").arg(shown->Text).arg(shown->Anchor.x())));
+  }
 }
 
-// On paper: titled with the caption's first line, the page at its real
-// size, the caption's lines starting at the left margin and the last one
-// ending at the bottom margin, all measured in points of 1/72 inch.
-void TShopDrawingFileTest::pdfPageHasTheCaptionDownItsLeftMargin() {
+// On paper: titled with the summary's first line, the page at its real
+// size, the cut list's caption and notes starting at the left margin and
+// the sheet's lowest text ending at the bottom margin, all measured in
+// points of 1/72 inch.
+void TShopDrawingFileTest::pdfPageHasTheCutListDownItsLeftMargin() {
   if (const QString missing = doortest::PdfReaderMissing(); !missing.isEmpty()) {
     QSKIP(qPrintable(missing));
   }
   QFETCH(door::TDoorSpec, spec);
-  const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
-  const TShopDrawingSheet sheet = ShopDrawingSheet(drawing);
+  const door::TSheet sheet = SheetOf(spec);
   QTemporaryDir folder;
   QFile file(folder.filePath(QStringLiteral("door.pdf")));
   QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(WriteShopDrawingPdf(file, drawing, sheet), std::nullopt);
+  QCOMPARE(WriteSheetPdf(file, sheet, TitleOf(spec)), std::nullopt);
   file.close();
 
-  QCOMPARE(doortest::PdfTitle(file.fileName()), QtText(drawing.Caption.front()));
+  QCOMPARE(doortest::PdfTitle(file.fileName()), TitleOf(spec));
   const QSizeF page = doortest::PdfPageSize(file.fileName());
   const QSizeF paper = PaperMillimetres(sheet) * kPointsPerMm;
   QVERIFY(std::abs(page.width() - paper.width()) < 1 &&
@@ -270,20 +341,32 @@ void TShopDrawingFileTest::pdfPageHasTheCaptionDownItsLeftMargin() {
 
   const std::vector<doortest::TPdfWord> words = doortest::PdfWordBoxes(file.fileName());
   const double margin = kMarginMm * kPointsPerMm;
-  double lastBottom = 0;
-  for (const std::string& line : drawing.Caption) {
-    const QString first = QtText(line).section(u' ', 0, 0);
-    const auto word = std::find_if(words.begin(), words.end(),
-                                   [&](const doortest::TPdfWord& w) { return w.Text == first; });
+  for (const door::TSheetText& line : CutListLines(sheet)) {
+    const QString first = QtText(line.Text).section(u' ', 0, 0);
+    const auto word = std::find_if(words.begin(), words.end(), [&](const doortest::TPdfWord& w) {
+      return w.Text == first && w.Box.center().y() > line.Box.Y &&
+             w.Box.center().y() < line.Box.Bottom();
+    });
     QVERIFY2(word != words.end(), qPrintable(first));
-    QVERIFY2(word->Box.left() >= margin && word->Box.left() < margin + 2,
+    QVERIFY2(word->Box.left() > margin - 0.001 && word->Box.left() < margin + 2,
              qPrintable(QStringLiteral("%1 starts at %2 pt").arg(first).arg(word->Box.left())));
-    lastBottom = word->Box.bottom();
   }
-  QVERIFY2(
-      std::abs(lastBottom - (page.height() - margin)) < 2,
-      qPrintable(
-          QStringLiteral("the caption ends at %1 pt of %2").arg(lastBottom).arg(page.height())));
+  const auto lowest = std::max_element(
+      words.begin(), words.end(), [](const doortest::TPdfWord& a, const doortest::TPdfWord& b) {
+        return a.Box.bottom() < b.Box.bottom();
+      });
+  QVERIFY(lowest != words.end());
+  double lowestText = 0;
+  for (const auto* list : {&sheet.CutList.Texts, &sheet.TitleBlock.Texts}) {
+    for (const door::TSheetText& text : *list) lowestText = std::max(lowestText, text.Box.Bottom());
+  }
+  QVERIFY2(lowest->Box.bottom() <= page.height() - margin + 0.5 &&
+               std::abs(lowest->Box.bottom() - lowestText) < 2,
+           qPrintable(QStringLiteral("%1 ends at %2 pt of %3, laid out to end at %4")
+                          .arg(lowest->Text)
+                          .arg(lowest->Box.bottom())
+                          .arg(page.height())
+                          .arg(lowestText)));
 }
 
 QTEST_MAIN(TShopDrawingFileTest)

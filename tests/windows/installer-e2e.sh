@@ -46,7 +46,13 @@ finish() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   "$wineserver" -k 2>/dev/null || true
   "$wineserver" -w 2>/dev/null || true
-  rm -rf "$work"
+  # wine-run.sh's detached stopper may still touch the prefix's lock files
+  # for a few seconds after the server has gone: try again until it is done.
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 1
+  done
+  echo "could not remove $work" >&2
 }
 trap finish EXIT
 fail() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CutList.h"
+
+namespace door {
+
+// The cut list as CSV for spreadsheets and cut optimisers: the header
+// "Piece,Quantity,Length,Width,Unit", then one record per row, sizes as
+// plain whole numbers (a negative one with its minus sign), `unit` in
+// every record (empty for none). RFC 4180: CRLF after every record, a
+// field holding a comma, a quote or a line break quoted with its quotes
+// doubled. The bytes are UTF-8 as given, with no byte order mark, so the
+// first line is the header exactly.
+std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view unit);
+
+// One field as RFC 4180 writes it.
+std::string CsvField(std::string_view text);
+
+}  // namespace door

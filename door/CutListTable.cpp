@@ -1,0 +1,116 @@
+#include "CutListTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace door {
+namespace {
+
+constexpr double kPadding = 0.3;  // in font sizes
+
+using TRow = std::array<std::string, 4>;
+
+std::vector<TRow> Rows(const std::vector<TCutPiece>& pieces) {
+  std::vector<TRow> rows{{"Piece", "Qty", "Length", "Width"}};
+  for (const TCutPiece& piece : pieces) {
+    rows.push_back({piece.Name + (piece.AsDrawnEmpty ? " *" : ""), std::to_string(piece.Quantity),
+                    std::to_string(piece.Length), std::to_string(piece.Width)});
+  }
+  return rows;
+}
+
+std::array<double, 4> ColumnWidths(const std::vector<TRow>& rows, const TTextMeasure& measure,
+                                   double size) {
+  std::array<double, 4> widths{};
+  for (const TRow& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      widths[c] = std::max(widths[c], measure.Width(row[c], size) + 2 * kPadding * size);
+    }
+  }
+  return widths;
+}
+
+double Sum(const std::array<double, 4>& widths) {
+  return widths[0] + widths[1] + widths[2] + widths[3];
+}
+
+}  // namespace
+
+double CutListTableWidth(const std::vector<TCutPiece>& pieces, const TTextMeasure& measure,
+                         double textSize) {
+  return Sum(ColumnWidths(Rows(pieces), measure, textSize));
+}
+
+std::vector<std::string> WrapText(const std::string& text, double width,
+                                  const TTextMeasure& measure, double textSize) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, blank - at);
+    at = blank + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + ' ' + word;
+    if (!line.empty() && measure.Width(longer, textSize) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, const std::string& caption,
+                                 const std::vector<std::string>& notes, TPagePoint topLeft,
+                                 double width, const TTextMeasure& measure, double textSize) {
+  const std::vector<TRow> rows = Rows(pieces);
+  const std::array<double, 4> columns = ColumnWidths(rows, measure, textSize);
+  const double pad = kPadding * textSize;
+  const double textH = measure.Height(textSize);
+  const double rowH = textH + 2 * pad;
+  const double tableW = Sum(columns);
+
+  TCutListTable table;
+  const double left = topLeft.X;
+  double y = topLeft.Y;
+  const double captionW = measure.Width(caption, textSize);
+  table.Texts.push_back({caption, {left, y + pad, captionW, textH}, textSize});
+  y += rowH;
+  const double tableTop = y;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    double x = left;
+    table.Rules.push_back({{left, y}, {left + tableW, y}});
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const TAlign align = c == 0 ? TAlign::Left : TAlign::Right;
+      table.Texts.push_back(
+          {rows[r][c], {x + pad, y + pad, columns[c] - 2 * pad, textH}, textSize, align});
+      x += columns[c];
+    }
+    y += rowH;
+  }
+  table.Rules.push_back({{left, y}, {left + tableW, y}});
+  double x = left;
+  for (std::size_t c = 0; c <= columns.size(); ++c) {
+    table.Rules.push_back({{x, tableTop}, {x, y}});
+    if (c < columns.size()) x += columns[c];
+  }
+
+  y += pad;
+  double widest = std::max(tableW, captionW);
+  for (const std::string& note : notes) {
+    for (const std::string& line : WrapText(note, width, measure, textSize)) {
+      const double lineW = measure.Width(line, textSize);
+      widest = std::max(widest, lineW);
+      table.Texts.push_back({line, {left, y, lineW, textH}, textSize});
+      y += textH;
+    }
+  }
+  table.Box = {left, topLeft.Y, widest, y - topLeft.Y};
+  return table;
+}
+
+}  // namespace door

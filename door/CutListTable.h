@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CutList.h"
+#include "SheetGeometry.h"
+#include "TextMeasure.h"
+
+namespace door {
+
+// The cut list as a ruled table on the sheet: a caption, the column heads
+// Piece, Qty, Length, Width, and one row a piece, sizes right-aligned; a
+// piece empty as drawn carries a "*" after its name. Below it the notes,
+// each wrapped at word boundaries to `width`.
+struct TCutListTable {
+  TBox Box;  // the table and its notes
+  std::vector<TSheetText> Texts;
+  std::vector<TPageLine> Rules;
+};
+
+TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, const std::string& caption,
+                                 const std::vector<std::string>& notes, TPagePoint topLeft,
+                                 double width, const TTextMeasure& measure, double textSize);
+
+// The table's own width, without notes (which wrap to whatever they get).
+double CutListTableWidth(const std::vector<TCutPiece>& pieces, const TTextMeasure& measure,
+                         double textSize);
+
+// The lines a text makes wrapped at blanks to `width`; a word longer than
+// the width has a line of its own.
+std::vector<std::string> WrapText(const std::string& text, double width,
+                                  const TTextMeasure& measure, double textSize);
+
+// What the mark after a name means.
+inline constexpr const char* kEmptyPieceNote = "* Zero or negative as drawn: not a piece to cut";
+
+}  // namespace door

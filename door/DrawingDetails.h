@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "CutList.h"
+
+namespace door {
+
+// The unit the door's numbers are in. The program itself names none, so
+// none is the default, and a drawing without one is not to scale.
+enum class TUnit { None, Mm, Cm, M, In };
+
+enum class TPaper { A4, A3, Letter };
+
+// What the title block says beyond the door itself, typed in the Drawing
+// Details dialog and kept between runs. An empty Date stands for the day
+// the sheet is made (the window puts it in: the model reads no clock).
+struct TDrawingDetails {
+  std::string Job;
+  std::string Customer;
+  std::string DoorRef;
+  std::string DrawnBy;
+  std::string Date;
+  std::string Notes;
+  TUnit Unit = TUnit::None;
+  TAllowances Allowances;
+  TPaper Paper = TPaper::A4;
+  friend bool operator==(const TDrawingDetails&, const TDrawingDetails&) = default;
+};
+
+// "mm", "cm", "m", "in", or "" for none.
+std::string_view UnitText(TUnit unit);
+// The reverse of UnitText; nothing for a text that names no unit.
+std::optional<TUnit> UnitOfText(std::string_view text);
+// Points (1/72 inch) in one unit; 0 for none.
+double PointsPerUnit(TUnit unit);
+
+// "A4", "A3", "Letter".
+std::string_view PaperName(TPaper paper);
+std::optional<TPaper> PaperOfName(std::string_view name);
+
+// The paper's size in points, upright, and in millimetres for the title
+// block (whole for A sizes, to a tenth for Letter's 215.9 x 279.4).
+struct TPaperSize {
+  double Width = 0, Height = 0;
+};
+TPaperSize PaperPoints(TPaper paper);
+std::string PaperDescription(TPaper paper, bool landscape);
+
+}  // namespace door

@@ -1,0 +1,161 @@
+#include "Sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DrawingScale.h"
+#include "ShopDrawing.h"
+
+namespace door {
+namespace {
+
+constexpr double kGap = 10;  // points between the sheet's parts
+
+bool Fits(const TDimensionLayout& layout, const TBox& area) {
+  return layout.Extent.W <= area.W && layout.Extent.H <= area.H;
+}
+
+struct TDrawnSize {
+  double W, H;  // of everything drawn, in units
+};
+
+TDrawnSize DrawnSize(const TShopDrawing& drawing) {
+  std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+  for (const TUnitRect& r : drawing.Rects) {
+    left = std::min({left, r.X1, r.X2});
+    right = std::max({right, r.X1, r.X2});
+    top = std::min({top, r.Y1, r.Y2});
+    bottom = std::max({bottom, r.Y1, r.Y2});
+  }
+  return {static_cast<double>(right - left), static_cast<double>(bottom - top)};
+}
+
+// The largest standard scale at which the door and its dimensions fit.
+TDimensionLayout AtStandardScale(const TShopDrawing& drawing, double pointsPerUnit,
+                                 const TBox& area, const TTextMeasure& measure,
+                                 std::int64_t& denominator) {
+  const TDrawnSize size = DrawnSize(drawing);
+  TDimensionLayout layout;
+  for (const std::int64_t n : StandardScales()) {
+    const double scale = pointsPerUnit / static_cast<double>(n);
+    denominator = n;
+    // The door alone too large: no need to place its values.
+    if (size.W * scale > area.W || size.H * scale > area.H) continue;
+    layout = LayoutDimensions(drawing, scale, measure, kSheetTextSize);
+    if (Fits(layout, area)) return layout;
+  }
+  return LayoutDimensions(drawing, pointsPerUnit / static_cast<double>(denominator), measure,
+                          kSheetTextSize);
+}
+
+// As large as fits: the room the values take hardly depends on the scale,
+// so a few rounds of taking it off the area's size settle.
+TDimensionLayout Filling(const TShopDrawing& drawing, const TBox& area, const TTextMeasure& measure,
+                         double& scale) {
+  const TDrawnSize size = DrawnSize(drawing);
+  scale = std::max(0.0, std::min(area.W / size.W, area.H / size.H));
+  TDimensionLayout layout = LayoutDimensions(drawing, scale, measure, kSheetTextSize);
+  for (int round = 0; round < 40 && scale > 0; ++round) {
+    const double extraW = layout.Extent.W - size.W * scale;
+    const double extraH = layout.Extent.H - size.H * scale;
+    const double wanted =
+        std::max(0.0, std::min((area.W - extraW) / size.W, (area.H - extraH) / size.H));
+    if (Fits(layout, area) && wanted >= scale) break;
+    scale = std::min(wanted, scale * 0.98);
+    layout = LayoutDimensions(drawing, scale, measure, kSheetTextSize);
+  }
+  return layout;
+}
+
+std::string CutListCaption(TUnit unit) {
+  const std::string_view text = UnitText(unit);
+  return text.empty() ? "Cut list" : "Cut list, sizes in " + std::string(text);
+}
+
+}  // namespace
+
+std::vector<std::string> SheetNotes(const TDoorSpec& spec, const TAllowances& allowances,
+                                    const std::vector<TCutPiece>& pieces) {
+  std::vector<std::string> notes{
+      "Stiles run through; rails between stiles; mullions between rails"};
+  if (auto remainder = RemainderNote(spec)) notes.push_back(*remainder);
+  if (allowances.Joint != 0 || allowances.Panel != 0) {
+    notes.push_back("Joint allowance " + std::to_string(allowances.Joint) +
+                    " at each joining end; panel allowance " + std::to_string(allowances.Panel) +
+                    " on each side of an opening");
+  }
+  if (std::any_of(pieces.begin(), pieces.end(),
+                  [](const TCutPiece& piece) { return piece.AsDrawnEmpty; })) {
+    notes.emplace_back(kEmptyPieceNote);
+  }
+  return notes;
+}
+
+TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
+                         const std::string& program, const TTextMeasure& measure, bool landscape) {
+  TSheet sheet;
+  const TPaperSize paper = PaperPoints(details.Paper);
+  sheet.Paper = details.Paper;
+  sheet.Landscape = landscape;
+  sheet.Width = landscape ? paper.Height : paper.Width;
+  sheet.Height = landscape ? paper.Width : paper.Height;
+  sheet.Printable = {kSheetMargin, kSheetMargin, sheet.Width - 2 * kSheetMargin,
+                     sheet.Height - 2 * kSheetMargin};
+  const TBox& p = sheet.Printable;
+
+  // The scale's text has to be in the title block before the title block
+  // can be measured, and the scale needs the room the block leaves; the
+  // block's width hangs on its labels only, so measure it with a stand-in.
+  const std::vector<TTitleRow> draft = TitleRows(details, "", landscape);
+  const double titleW = TitleBlockWidth(draft, measure, kSheetTextSize);
+  const TTitleBlock draftBlock = LayoutTitleBlock(draft, program, {p.Right(), p.Bottom()}, measure,
+                                                  kSheetTextSize, kSheetSmallSize);
+
+  sheet.Pieces = MakeCutList(spec, details.Allowances);
+  const std::vector<std::string> notes = SheetNotes(spec, details.Allowances, sheet.Pieces);
+  const std::string caption = CutListCaption(details.Unit);
+  const double besideW = p.W - titleW - kGap;
+  const bool beside = CutListTableWidth(sheet.Pieces, measure, kSheetTextSize) <= besideW;
+  // Beside the title block when there is room, else above it.
+  const double listW = beside ? besideW : std::max(titleW, 0.0);
+  const TCutListTable draftList =
+      LayoutCutListTable(sheet.Pieces, caption, notes, {0, 0}, listW, measure, kSheetTextSize);
+  const TPagePoint listAt =
+      beside ? TPagePoint{p.X, p.Bottom() - std::max(draftList.Box.H, draftBlock.Box.H)}
+             : TPagePoint{p.Right() - std::max(titleW, draftList.Box.W),
+                          draftBlock.Box.Y - kGap - draftList.Box.H};
+  sheet.CutList =
+      LayoutCutListTable(sheet.Pieces, caption, notes, listAt, listW, measure, kSheetTextSize);
+
+  const double bandTop = std::min(sheet.CutList.Box.Y, draftBlock.Box.Y);
+  sheet.DrawingArea = {p.X, p.Y, p.W, std::max(0.0, bandTop - kGap - p.Y)};
+
+  const TShopDrawing drawing = MakeShopDrawing(spec);
+  const double pointsPerUnit = PointsPerUnit(details.Unit);
+  if (pointsPerUnit > 0) {
+    sheet.Drawing =
+        AtStandardScale(drawing, pointsPerUnit, sheet.DrawingArea, measure, sheet.ScaleDenominator);
+    sheet.Scale = pointsPerUnit / static_cast<double>(sheet.ScaleDenominator);
+  } else {
+    sheet.Drawing = Filling(drawing, sheet.DrawingArea, measure, sheet.Scale);
+  }
+  // Centred in its room.
+  const TBox& area = sheet.DrawingArea;
+  const TBox& extent = sheet.Drawing.Extent;
+  Translate(sheet.Drawing, area.X + (area.W - extent.W) / 2 - extent.X,
+            area.Y + (area.H - extent.H) / 2 - extent.Y);
+
+  sheet.TitleBlock = LayoutTitleBlock(
+      TitleRows(details, ScaleText(sheet.ScaleDenominator, PaperName(details.Paper)), landscape),
+      program, {p.Right(), p.Bottom()}, measure, kSheetTextSize, kSheetSmallSize);
+  return sheet;
+}
+
+TSheet LayoutSheet(const TDoorSpec& spec, const TDrawingDetails& details,
+                   const std::string& program, const TTextMeasure& measure) {
+  TSheet portrait = LayoutSheetTurned(spec, details, program, measure, false);
+  TSheet landscape = LayoutSheetTurned(spec, details, program, measure, true);
+  return landscape.Scale > portrait.Scale ? landscape : portrait;
+}
+
+}  // namespace door

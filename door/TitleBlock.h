@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DrawingDetails.h"
+#include "SheetGeometry.h"
+#include "TextMeasure.h"
+
+namespace door {
+
+// The title block's rows, label and value: Job, Customer, Door, Drawn by,
+// Date, Unit, Scale, Sheet size, Notes.
+struct TTitleRow {
+  std::string Label;
+  std::string Value;
+};
+std::vector<TTitleRow> TitleRows(const TDrawingDetails& details, const std::string& scaleText,
+                                 bool landscape);
+
+// A box of ruled rows, its bottom-right corner at `corner`: labels on the
+// left, values on the right elided to their cells, and a last row in small
+// type with `program` (the program's name and version).
+struct TTitleBlock {
+  TBox Box;
+  std::vector<TSheetText> Texts;
+  std::vector<TPageLine> Rules;  // the frame and the lines between cells
+};
+TTitleBlock LayoutTitleBlock(const std::vector<TTitleRow>& rows, const std::string& program,
+                             TPagePoint corner, const TTextMeasure& measure, double textSize,
+                             double smallSize);
+
+// The width a title block takes, to plan the sheet before placing it.
+double TitleBlockWidth(const std::vector<TTitleRow>& rows, const TTextMeasure& measure,
+                       double textSize);
+
+}  // namespace door

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "CutList.h"
+#include "CutListCsv.h"
+#include "RowName.h"
+
+namespace door {
+
+void PrintTo(const TCutPiece& piece, std::ostream* out) {
+  *out << piece.Name << " x" << piece.Quantity << " " << piece.Length << " x " << piece.Width
+       << (piece.AsDrawnEmpty ? " (empty as drawn)" : "");
+}
+
+namespace {
+
+constexpr TDoorSpec kInitial{
+    .DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
+
+struct TCutListCase {
+  const char* Name;
+  TDoorSpec Spec;
+  TAllowances Allowances;
+  std::vector<TCutPiece> Pieces;
+};
+
+class CutListOf : public ::testing::TestWithParam<TCutListCase> {};
+
+TEST_P(CutListOf, PiecesInOrderWithTheirSizes) {
+  EXPECT_EQ(MakeCutList(GetParam().Spec, GetParam().Allowances), GetParam().Pieces);
+}
+
+// The initial door leaves 1 over (913 into 2 openings): its right stile
+// is 36, so the stiles are two rows.
+INSTANTIATE_TEST_SUITE_P(
+    Doors, CutListOf,
+    ::testing::Values(
+        TCutListCase{"initial_door",
+                     kInitial,
+                     {},
+                     {{"Stile", 1, 2100, 35},
+                      {"Stile", 1, 2100, 36},
+                      {"Top rail", 1, 947, 35},
+                      {"Bottom rail", 1, 947, 35},
+                      {"Vertical mullion", 1, 2030, 35},
+                      {"Horizontal mullion", 2, 456, 35},
+                      {"Upper opening", 2, 1530, 456},
+                      {"Lower opening", 2, 465, 456}}},
+        TCutListCase{"allowances_on_joining_ends_and_each_side",
+                     kInitial,
+                     {.Joint = 20, .Panel = 8},
+                     {{"Stile", 1, 2100, 35},
+                      {"Stile", 1, 2100, 36},
+                      {"Top rail", 1, 987, 35},
+                      {"Bottom rail", 1, 987, 35},
+                      {"Vertical mullion", 1, 2070, 35},
+                      {"Horizontal mullion", 2, 496, 35},
+                      {"Upper opening", 2, 1546, 472},
+                      {"Lower opening", 2, 481, 472}}},
+        // 1018 - 3 x 35 = 913 divides into one: no remainder, the stiles
+        // merge, and there is no vertical mullion.
+        TCutListCase{"one_section_merges_the_stiles",
+                     {.DoorH = 2100, .DoorW = 1018, .Frames = 1, .MullionHOB = 500, .MullionW = 35},
+                     {},
+                     {{"Stile", 2, 2100, 35},
+                      {"Top rail", 1, 948, 35},
+                      {"Bottom rail", 1, 948, 35},
+                      {"Horizontal mullion", 1, 948, 35},
+                      {"Upper opening", 1, 1530, 948},
+                      {"Lower opening", 1, 465, 948}}},
+        TCutListCase{"four_sections_right_stile_38",
+                     {.DoorH = 2100, .DoorW = 1018, .Frames = 4, .MullionHOB = 500, .MullionW = 35},
+                     {},
+                     {{"Stile", 1, 2100, 35},
+                      {"Stile", 1, 2100, 38},
+                      {"Top rail", 1, 945, 35},
+                      {"Bottom rail", 1, 945, 35},
+                      {"Vertical mullion", 3, 2030, 35},
+                      {"Horizontal mullion", 4, 210, 35},
+                      {"Upper opening", 4, 1530, 210},
+                      {"Lower opening", 4, 465, 210}}},
+        // Openings of -2 (-5 / 2): listed with their minus sign and marked,
+        // also where the allowance makes the size positive.
+        TCutListCase{"negative_openings_are_listed_and_marked",
+                     {.DoorH = 2100, .DoorW = 100, .Frames = 2, .MullionHOB = 500, .MullionW = 35},
+                     {.Joint = 0, .Panel = 5},
+                     {{"Stile", 1, 2100, 35},
+                      {"Stile", 1, 2100, 34},
+                      {"Top rail", 1, 31, 35},
+                      {"Bottom rail", 1, 31, 35},
+                      {"Vertical mullion", 1, 2030, 35},
+                      {"Horizontal mullion", 2, -2, 35, true},
+                      {"Upper opening", 2, 1540, 8, true},
+                      {"Lower opening", 2, 475, 8, true}}},
+        TCutListCase{"zero_upper_and_negative_lower_opening",
+                     {.DoorH = 100, .DoorW = 100, .Frames = 1, .MullionHOB = 30, .MullionW = 35},
+                     {},
+                     {{"Stile", 2, 100, 35},
+                      {"Top rail", 1, 30, 35},
+                      {"Bottom rail", 1, 30, 35},
+                      {"Horizontal mullion", 1, 30, 35},
+                      {"Upper opening", 1, 0, 30, true},
+                      {"Lower opening", 1, -5, 30, true}}},
+        TCutListCase{
+            "largest_values_stay_exact",
+            {.DoorH = 2147483647, .DoorW = 2147483646, .Frames = 3, .MullionHOB = 1, .MullionW = 1},
+            {.Joint = 2147483647, .Panel = 2147483647},
+            {{"Stile", 1, 2147483647, 1},
+             {"Stile", 1, 2147483647, 3},
+             {"Top rail", 1, 6442450936, 1},
+             {"Bottom rail", 1, 6442450936, 1},
+             {"Vertical mullion", 2, 6442450939, 1},
+             {"Horizontal mullion", 3, 5010795174, 1},
+             {"Upper opening", 3, 6442450938, 5010795174},
+             {"Lower opening", 3, 4294967294, 5010795174, true}}}),
+    doortest::TRowName{});
+
+TEST(CutList, MergingAcrossDoorsAddsQuantitiesAndKeepsTheFirstPlace) {
+  std::vector<TCutPiece> both = MakeCutList(kInitial, {});
+  const std::vector<TCutPiece> again = MakeCutList(kInitial, {});
+  both.insert(both.end(), again.begin(), again.end());
+  both.push_back({"Stile", 0, 1, 1});
+  const std::vector<TCutPiece> merged = MergeCutPieces(both);
+  ASSERT_EQ(merged.size(), 8u);
+  EXPECT_EQ(merged[0], (TCutPiece{"Stile", 2, 2100, 35}));
+  EXPECT_EQ(merged[1], (TCutPiece{"Stile", 2, 2100, 36}));
+  EXPECT_EQ(merged[7], (TCutPiece{"Lower opening", 4, 465, 456}));
+}
+
+TEST(CutListCsv, InitialDoorWithHeaderCrlfAndUnit) {
+  EXPECT_EQ(CutListCsv(MakeCutList(kInitial, {}), "mm"),
+            "Piece,Quantity,Length,Width,Unit\r\n"
+            "Stile,1,2100,35,mm\r\n"
+            "Stile,1,2100,36,mm\r\n"
+            "Top rail,1,947,35,mm\r\n"
+            "Bottom rail,1,947,35,mm\r\n"
+            "Vertical mullion,1,2030,35,mm\r\n"
+            "Horizontal mullion,2,456,35,mm\r\n"
+            "Upper opening,2,1530,456,mm\r\n"
+            "Lower opening,2,465,456,mm\r\n");
+}
+
+struct TFieldCase {
+  const char* Name;
+  const char* Text;
+  const char* Field;
+};
+
+class CsvFieldOf : public ::testing::TestWithParam<TFieldCase> {};
+
+TEST_P(CsvFieldOf, QuotedOnlyWhereRfc4180AsksIt) {
+  EXPECT_EQ(CsvField(GetParam().Text), GetParam().Field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldOf,
+                         ::testing::Values(TFieldCase{"plain", "Top rail", "Top rail"},
+                                           TFieldCase{"empty", "", ""},
+                                           TFieldCase{"comma", "Door 3, left", "\"Door 3, left\""},
+                                           TFieldCase{"quote", "2\" glass", "\"2\"\" glass\""},
+                                           TFieldCase{"line_break", "a\r\nb", "\"a\r\nb\""},
+                                           TFieldCase{"utf8_as_it_is", "T\xC3\xBCr", "T\xC3\xBCr"}),
+                         doortest::TRowName{});
+
+TEST(CutListCsv, NegativeSizesKeepTheirMinusAndNoUnitIsAnEmptyField) {
+  EXPECT_EQ(CutListCsv({{"Lower opening", 2, -15, 456, true}}, ""),
+            "Piece,Quantity,Length,Width,Unit\r\nLower opening,2,-15,456,\r\n");
+}
+
+}  // namespace
+}  // namespace door

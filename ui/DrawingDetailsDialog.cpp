@@ -1,0 +1,99 @@
+#include "DrawingDetailsDialog.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <array>
+
+#include "CoreText.h"
+
+namespace {
+
+constexpr std::array kUnits = {door::TUnit::None, door::TUnit::Mm, door::TUnit::Cm, door::TUnit::M,
+                               door::TUnit::In};
+constexpr std::array kPapers = {door::TPaper::A4, door::TPaper::A3, door::TPaper::Letter};
+
+// Generous for a tenon or a groove in any unit, and small enough that no
+// size with it added can overflow.
+constexpr int kLargestAllowance = 1000000;
+
+QLineEdit* Field(QWidget* parent, const char* name, const std::string& text) {
+  auto* field = new QLineEdit(QtText(text), parent);
+  field->setObjectName(QLatin1String(name));
+  return field;
+}
+
+QSpinBox* Allowance(QWidget* parent, const char* name, std::int64_t value) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QLatin1String(name));
+  box->setRange(0, kLargestAllowance);
+  box->setValue(static_cast<int>(std::min<std::int64_t>(value, kLargestAllowance)));
+  return box;
+}
+
+}  // namespace
+
+TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawingDetails& details)
+    : QDialog(parent),
+      JobEdt(Field(this, "JobEdt", details.Job)),
+      CustomerEdt(Field(this, "CustomerEdt", details.Customer)),
+      DoorEdt(Field(this, "DoorEdt", details.DoorRef)),
+      DrawnByEdt(Field(this, "DrawnByEdt", details.DrawnBy)),
+      DateEdt(Field(this, "DateEdt", details.Date)),
+      UnitBox(new QComboBox(this)),
+      JointAllowanceBox(Allowance(this, "JointAllowanceBox", details.Allowances.Joint)),
+      PanelAllowanceBox(Allowance(this, "PanelAllowanceBox", details.Allowances.Panel)),
+      PaperBox(new QComboBox(this)),
+      NotesEdt(Field(this, "NotesEdt", details.Notes)) {
+  setWindowTitle(QStringLiteral("Drawing Details"));
+  setObjectName(QStringLiteral("DrawingDetailsDialog"));
+  DateEdt->setPlaceholderText(QDate::currentDate().toString(Qt::ISODate));
+  UnitBox->setObjectName(QStringLiteral("UnitBox"));
+  for (const door::TUnit unit : kUnits) {
+    const std::string_view text = door::UnitText(unit);
+    UnitBox->addItem(text.empty() ? QStringLiteral("none") : QtText(text));
+    if (unit == details.Unit) UnitBox->setCurrentIndex(UnitBox->count() - 1);
+  }
+  PaperBox->setObjectName(QStringLiteral("PaperBox"));
+  for (const door::TPaper paper : kPapers) {
+    PaperBox->addItem(QtText(door::PaperName(paper)));
+    if (paper == details.Paper) PaperBox->setCurrentIndex(PaperBox->count() - 1);
+  }
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("&Job:"), JobEdt);
+  form->addRow(QStringLiteral("&Customer:"), CustomerEdt);
+  form->addRow(QStringLiteral("&Door:"), DoorEdt);
+  form->addRow(QStringLiteral("Drawn &by:"), DrawnByEdt);
+  form->addRow(QStringLiteral("D&ate:"), DateEdt);
+  form->addRow(QStringLiteral("&Unit:"), UnitBox);
+  form->addRow(QStringLiteral("Joint a&llowance:"), JointAllowanceBox);
+  form->addRow(QStringLiteral("&Panel allowance:"), PanelAllowanceBox);
+  form->addRow(QStringLiteral("Pape&r:"), PaperBox);
+  form->addRow(QStringLiteral("&Notes:"), NotesEdt);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+}
+
+door::TDrawingDetails TDrawingDetailsDialog::Details() const {
+  const auto text = [](const QLineEdit* field) { return field->text().trimmed().toStdString(); };
+  door::TDrawingDetails details;
+  details.Job = text(JobEdt);
+  details.Customer = text(CustomerEdt);
+  details.DoorRef = text(DoorEdt);
+  details.DrawnBy = text(DrawnByEdt);
+  details.Date = text(DateEdt);
+  details.Notes = text(NotesEdt);
+  details.Unit = kUnits[static_cast<std::size_t>(std::max(0, UnitBox->currentIndex()))];
+  details.Paper = kPapers[static_cast<std::size_t>(std::max(0, PaperBox->currentIndex()))];
+  details.Allowances = {.Joint = JointAllowanceBox->value(), .Panel = PanelAllowanceBox->value()};
+  return details;
+}

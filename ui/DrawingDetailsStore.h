@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "DrawingDetails.h"
+
+// Keeps the drawing details between runs, in an INI file (QSettings) of
+// the program's own, so that every platform keeps them alike and a test
+// can point the store at a file of its own. Nothing is read until asked
+// for, so a window that never makes a sheet never touches the file.
+class TDrawingDetailsStore {
+ public:
+  // In the program's config folder; under QStandardPaths' test mode, in
+  // the test folder Qt keeps apart from the user's.
+  static QString DefaultFileName();
+
+  explicit TDrawingDetailsStore(QString fileName = DefaultFileName());
+
+  // What was saved last; an unknown or missing value takes its default,
+  // the paper the locale's (Letter where US measures are the custom, A4
+  // elsewhere).
+  door::TDrawingDetails Load() const;
+  void Save(const door::TDrawingDetails& details) const;
+
+ private:
+  QString FileName_;
+};
+
+// The details as the sheet shows them: an empty date is today's, in ISO
+// 8601.
+door::TDrawingDetails DatedToday(door::TDrawingDetails details);
