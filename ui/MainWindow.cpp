@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QDesktopServices>
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <utility>
 
+#include "AboutBox.h"
 #include "CaptionClearance.h"
 #include "DrawAction.h"
 #include "FormDesign.h"
@@ -93,7 +95,8 @@ TForm1::TForm1(const design::TDesignScale& scale)
       MullionWEdt(new QLineEdit(QStringLiteral("35"), Panel1)),
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
       Memo1(new QPlainTextEdit(kDescription, Panel1)),
-      SketchExport(new TSketchExport(*this, *Image1)) {
+      SketchExport(new TSketchExport(*this, *Image1)),
+      AboutAction(new QAction(QStringLiteral("&About Door Sketch"), this)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
   PlaceControls(scale);
@@ -102,6 +105,7 @@ TForm1::TForm1(const design::TDesignScale& scale)
 
   connect(DrawBtn, &QPushButton::clicked, this, &TForm1::DrawBtnClick);
   connect(StaticText1, &TStaticText::Clicked, this, &TForm1::StaticText1Click);
+  connect(AboutAction, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 }
 
 void TForm1::SetUpControls() {
@@ -150,6 +154,16 @@ void TForm1::SetUpControls() {
     field->setMaxLength(std::numeric_limits<int>::max());
     TSingleLinePaste::Install(*field);
   }
+
+  // The help key opens the About box from anywhere in the window; the
+  // picture's context menu lists it below what the export offers.
+  AboutAction->setObjectName(QStringLiteral("AboutAction"));
+  AboutAction->setShortcut(QKeySequence::HelpContents);
+  AboutAction->setShortcutVisibleInContextMenu(true);
+  addAction(AboutAction);
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  Image1->addActions({separator, AboutAction});
 
   // Enter on the focused button presses it, as in a dialog.
   DrawBtn->setAutoDefault(true);

@@ -10,10 +10,12 @@
 // (TMemoLines). The window does no door arithmetic of its own. Its layout
 // is one table of design rectangles (FormDesign.h) scaled to the screen;
 // the credit bar opens the project's web page. The last door drawn can be
-// copied, saved and printed (TSketchExport).
+// copied, saved and printed (TSketchExport); the picture's context menu
+// also opens the About box (AboutBox.h).
 
 #include <QWidget>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -54,6 +56,8 @@ class TForm1 final : public QWidget {
   QPlainTextEdit* const Memo1;
   // Copy, Save As and Print of the last door drawn.
   TSketchExport* const SketchExport;
+  // The About box, on the help key and in the picture's context menu.
+  QAction* const AboutAction;
 
   void DrawBtnClick();
   void StaticText1Click();

@@ -405,11 +405,14 @@ void TExportTest::keysAndContextMenu() {
     }
     menu.close();
   });
+  // Below them, past a separator, the window's About box.
   QCOMPARE(names, (QStringList{QStringLiteral("Copy"), QStringLiteral("Save As..."),
-                               QStringLiteral("Print...")}));
+                               QStringLiteral("Print..."), QString(),
+                               QStringLiteral("About Door Sketch")}));
   QCOMPARE(keys, (QStringList{QKeySequence(QKeySequence::Copy).toString(),
                               QKeySequence(QKeySequence::Save).toString(),
-                              QKeySequence(QKeySequence::Print).toString()}));
+                              QKeySequence(QKeySequence::Print).toString(), QString(),
+                              QKeySequence(QKeySequence::HelpContents).toString()}));
 }
 
 void TExportTest::saveAsThroughTheDialog_data() {

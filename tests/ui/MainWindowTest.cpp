@@ -4,24 +4,30 @@
 // resolutions (one test run per screen, see CMakeLists.txt).
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AboutBox.h"
 #include "Application.h"
 #include "CorePicture.h"
 #include "FormDesign.h"
@@ -156,6 +162,7 @@ QImage Filled(QSize size, QColor colour) {
 }  // namespace
 
 Q_DECLARE_METATYPE(TFieldTexts)
+Q_DECLARE_METATYPE(std::function<void(TForm1&)>)
 
 class TForm1Test : public QObject {
   Q_OBJECT
@@ -172,6 +179,9 @@ class TForm1Test : public QObject {
   void badInputs();
   void creditBarClick_data();
   void creditBarClick();
+  void aboutBox_data();
+  void aboutBox();
+  void aboutBoxOpensQtsOwn();
   void resizeKeepsThePicture_data();
   void resizeKeepsThePicture();
   void screenLayout();
@@ -424,6 +434,97 @@ void TForm1Test::creditBarClick() {
   QCOMPARE(browser.Urls.size(), opened);
   for (const QUrl& url : browser.Urls) QCOMPARE(url, QUrl(QStringLiteral(DOORSKETCH_HOMEPAGE_URL)));
   QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
+}
+
+using TOpenAbout = std::function<void(TForm1&)>;
+
+void TForm1Test::aboutBox_data() {
+  QTest::addColumn<TOpenAbout>("open");
+  const auto helpKeyIn = [](const char* control) {
+    return TOpenAbout([control](TForm1& form) {
+      form.findChild<QWidget*>(QString::fromLatin1(control))->setFocus();
+      QTest::keySequence(form.windowHandle(), QKeySequence::HelpContents);
+    });
+  };
+  QTest::newRow("help key on the button") << helpKeyIn("DrawBtn");
+  QTest::newRow("help key in a field") << helpKeyIn("DoorWEdt");
+  QTest::newRow("help key in the text area") << helpKeyIn("Memo1");
+  QTest::newRow("the picture's context menu") << TOpenAbout([](TForm1& form) {
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      const QList<QAction*> entries = menu->actions();
+      const auto about = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
+        return entry->text() == QLatin1String("&About Door Sketch");
+      });
+      if (about == entries.end()) {
+        menu->close();
+        return;
+      }
+      menu->setActiveAction(*about);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint inside(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form.Image1->mapToGlobal(inside));
+    QApplication::sendEvent(form.Image1, &event);
+  });
+}
+
+// Name, version, what it does, the page, the terms; the Qt it runs on,
+// where Qt's licence texts and source are; OK the default.
+void TForm1Test::aboutBox() {
+  QFETCH(TOpenAbout, open);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QStringList buttons;
+  QString defaultButton;
+  TMessageCloser closer([&](const QMessageBox& box) {
+    for (const QAbstractButton* button : box.buttons()) buttons.append(button->text());
+    if (box.defaultButton()) defaultButton = box.defaultButton()->text();
+  });
+  open(form);
+
+  QCOMPARE(closer.Messages.size(), std::size_t{1});
+  const TShownMessage& about = closer.Messages.front();
+  QCOMPARE(about.Title, QStringLiteral("About Door Sketch"));
+  for (const QString& part :
+       {QStringLiteral("Door Sketch " DOORSKETCH_VERSION), QStringLiteral(DOORSKETCH_HOMEPAGE_URL),
+        QStringLiteral("Draws a door"), QStringLiteral("Licence: proprietary"),
+        QStringLiteral("running on Qt ") + QString::fromLatin1(qVersion()),
+        QStringLiteral("GNU Lesser General Public License"), QtLicencePlace().toHtmlEscaped(),
+        QStringLiteral("download.qt.io")}) {
+    QVERIFY2(about.Text.contains(part), qPrintable(part));
+  }
+  QVERIFY2(buttons.contains(QStringLiteral("About &Qt")), qPrintable(buttons.join(u',')));
+  QCOMPARE(defaultButton, QStringLiteral("OK"));
+  QCOMPARE(form.AboutAction->shortcut(), QKeySequence(QKeySequence::HelpContents));
+}
+
+// Qt's own About Qt comes up over the program's, which comes back after it.
+void TForm1Test::aboutBoxOpensQtsOwn() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QStringList titles;
+  QTimer answer;
+  answer.callOnTimeout([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    titles.append(box->windowTitle());
+    QAbstractButton* qt = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == QLatin1String("About &Qt")) qt = button;
+    }
+    // The first time About Qt; then OK on Qt's box and on the program's.
+    if (qt && titles.size() == 1) {
+      qt->click();
+    } else {
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answer.start(0);
+  form.AboutAction->trigger();
+  QCOMPARE(titles, (QStringList{QStringLiteral("About Door Sketch"), QStringLiteral("About Qt"),
+                                QStringLiteral("About Door Sketch")}));
 }
 
 void TForm1Test::resizeKeepsThePicture_data() {
