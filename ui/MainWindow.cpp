@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
@@ -165,6 +166,15 @@ void TForm1::SetUpControls() {
   separator->setSeparator(true);
   Image1->addActions({separator, AboutAction});
 
+  // The keyboard's way to a context menu, Shift+F10 or the Menu key,
+  // brings up the picture's wherever the focus is: its entries are the
+  // window's, and the fields' own menus stay on the right mouse button.
+  auto* pictureMenu = new QAction(this);
+  pictureMenu->setObjectName(QStringLiteral("PictureMenuAction"));
+  pictureMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  addAction(pictureMenu);
+  connect(pictureMenu, &QAction::triggered, this, &TForm1::OpenPictureMenu);
+
   // Enter on the focused button presses it, as in a dialog.
   DrawBtn->setAutoDefault(true);
 
@@ -265,6 +275,12 @@ void TForm1::DrawBtnClick() {
       [this]() -> door::TPictureSurface& { return Image1->Surface(); },
       [this](std::string_view message) { ShowModalMessage(this, message); }, lines);
   if (drawn) SketchExport->DoorDrawn(*drawn);
+}
+
+void TForm1::OpenPictureMenu() {
+  const QPoint middle = Image1->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, Image1->mapToGlobal(middle));
+  QApplication::sendEvent(Image1, &event);
 }
 
 void TForm1::StaticText1Click() {

@@ -69,4 +69,5 @@ class TForm1 final : public QWidget {
   void PlaceControls(const design::TDesignScale& scale);
   void SetTabOrder();
   void SetAccessibleNames();
+  void OpenPictureMenu();
 };

@@ -2,12 +2,16 @@
 // into the fields, the arrow keys in the section count, undo in the text
 // area after a press, a very long line in the text area, where focus goes
 // on a click, the section count's items in a resized group, the credit
-// bar's click, and the message boxes (their place, flags, owner and width).
+// bar's click and its press on the accessibility bus, the context menu from
+// the keyboard, and the message boxes (their place, flags, owner and width).
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -27,6 +31,7 @@
 
 #include "Application.h"
 #include "MainWindow.h"
+#include "PictureArea.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
 #include "TitleRoom.h"
@@ -54,6 +59,15 @@ QString NameOf(const QWidget* widget) {
 }
 
 using harness::OffCentre;
+
+// A control by its name, an item of the section count as NameOf names it.
+QWidget* Control(const TForm1& form, const QString& name) {
+  if (auto* control = form.findChild<QWidget*>(name)) return control;
+  for (int i = 0; i < form.NbrFramesGrp->Count(); ++i) {
+    if (NameOf(form.NbrFramesGrp->Item(i)) == name) return form.NbrFramesGrp->Item(i);
+  }
+  return nullptr;
+}
 
 // What a test wants to know of a message box while it is up.
 struct TSeenBox {
@@ -116,6 +130,9 @@ class THandlingTest : public QObject {
   void sectionItemsFollowTheGroupsSize();
   void creditBarOpensOnAClickOnly_data();
   void creditBarOpensOnAClickOnly();
+  void creditBarPressedOnTheAccessibilityBus();
+  void contextMenuFromTheKeyboard_data();
+  void contextMenuFromTheKeyboard();
   void messageBoxes();
 };
 
@@ -295,10 +312,7 @@ void THandlingTest::clickFocuses() {
   QFETCH(QString, control);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  QWidget* target = form.findChild<QWidget*>(control);
-  for (int i = 0; !target && i < form.NbrFramesGrp->Count(); ++i) {
-    if (NameOf(form.NbrFramesGrp->Item(i)) == control) target = form.NbrFramesGrp->Item(i);
-  }
+  QWidget* target = Control(form, control);
   QVERIFY(target);
   form.Memo1->setFocus();
   if (target == form.Memo1) form.DoorHEdt->setFocus();
@@ -357,6 +371,70 @@ void THandlingTest::creditBarOpensOnAClickOnly() {
   QTest::mousePress(form.StaticText1, Qt::LeftButton, {}, pressed);
   QTest::mouseRelease(form.StaticText1, Qt::LeftButton, {}, pressed + releaseOffset);
   QCOMPARE(browser.Urls.size(), opened);
+}
+
+// A screen reader finds a link it can press; the bar still takes no focus.
+void THandlingTest::creditBarPressedOnTheAccessibilityBus() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  harness::TUrlRecorder browser;
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.StaticText1);
+  QVERIFY(bar);
+  QCOMPARE(bar->role(), QAccessible::Link);
+  QCOMPARE(bar->text(QAccessible::Name), form.StaticText1->text());
+  QVERIFY(!bar->state().focusable);
+  QAccessibleActionInterface* actions = bar->actionInterface();
+  QVERIFY(actions);
+  QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(browser.Urls.size(), 1);
+  QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
+}
+
+void THandlingTest::contextMenuFromTheKeyboard_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QKeyCombination>("key");
+  for (const char* control : {"DrawBtn", "DoorHEdt", "MullionWEdt", "Memo1", "NbrFramesGrp[2]"}) {
+    QTest::newRow(qPrintable(QStringLiteral("Shift+F10 in %1").arg(QLatin1String(control))))
+        << control << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+    QTest::newRow(qPrintable(QStringLiteral("Menu key in %1").arg(QLatin1String(control))))
+        << control << QKeyCombination(Qt::Key_Menu);
+  }
+}
+
+// The picture's own menu, over the picture, wherever the focus is; the
+// focus comes back where it was.
+void THandlingTest::contextMenuFromTheKeyboard() {
+  QFETCH(QString, focus);
+  QFETCH(QKeyCombination, key);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QWidget* target = Control(form, focus);
+  QVERIFY(target);
+  QTest::mouseClick(target, Qt::LeftButton);
+  QCOMPARE(NameOf(QApplication::focusWidget()), focus);
+  const QString before = target == form.Memo1 ? form.Memo1->toPlainText() : QString();
+
+  QList<QAction*> entries;
+  QRect shownAt;
+  QTimer poll;
+  poll.callOnTimeout([&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      entries = menu->actions();
+      shownAt = menu->geometry();
+      menu->close();
+    }
+  });
+  poll.start(5);
+  QTest::keyClick(form.windowHandle(), key.key(), key.keyboardModifiers());
+  QTRY_VERIFY(!entries.isEmpty());
+  QCOMPARE(entries, form.Image1->actions());
+  const QRect picture(form.Image1->mapToGlobal(QPoint(0, 0)), form.Image1->size());
+  QVERIFY2(picture.contains(shownAt.topLeft()),
+           qPrintable(QStringLiteral("the menu at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+  QCOMPARE(NameOf(QApplication::focusWidget()), focus);
+  if (target == form.Memo1) QCOMPARE(form.Memo1->toPlainText(), before);
 }
 
 // Each bad input's box is modal, owned by and transient for the window,
