@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <QWidget>
@@ -71,6 +72,17 @@ QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget&
   action->setEnabled(false);
   window.addAction(action);
   return action;
+}
+
+// The system's print dialog (Windows') opens nothing when no printer is
+// set up, and says nothing; Qt's own (elsewhere) still prints to a PDF
+// file then, so it comes up as ever.
+bool PrintDialogNeedsAPrinter() {
+#ifdef Q_OS_WIN
+  return true;
+#else
+  return false;
+#endif
 }
 
 }  // namespace
@@ -148,6 +160,11 @@ bool TSketchExport::ConfirmReplace(const QString& fileName) const {
 
 void TSketchExport::Print() const {
   if (!Door_) return;
+  if (PrintDialogNeedsAPrinter() && QPrinterInfo::availablePrinters().isEmpty()) {
+    ShowFailure(QStringLiteral(
+        "There is no printer to print to. Set one up, or save the drawing as a PDF with Save As."));
+    return;
+  }
   const door::TShopDrawing drawing = door::MakeShopDrawing(*Door_);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(ShopDrawingPageLayout(drawing));

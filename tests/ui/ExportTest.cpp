@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -257,6 +258,7 @@ class TExportTest : public QObject {
   void pdfHoldsTheTextAndTheDoorsProportions_data() { shopDrawings_data(); }
   void printToPdfGivesTheSamePage();
   void printDialogCancelled();
+  void printingWithNoPrinterSaysSo();
   void failedSave_data();
   void failedSave();
 
@@ -619,6 +621,27 @@ void TExportTest::printDialogCancelled() {
   QVERIFY(dialog.Handled);
   QCOMPARE(dialog.Messages(), QStringList());
   QCOMPARE(FilesIn(Folder_->path()), QStringList());
+}
+
+// Windows' print dialog opens nothing without a printer; the program says
+// why instead, once. (Qt's own dialog, elsewhere, prints to a PDF file
+// then: see printDialogCancelled.)
+void TExportTest::printingWithNoPrinterSaysSo() {
+#ifndef Q_OS_WIN
+  QSKIP("Qt's own print dialog comes up without a printer too");
+#endif
+  if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has a printer");
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  TModalHandler<QPrintDialog> dialog([](QPrintDialog& box) { box.reject(); });
+  form.DrawBtn->setFocus();
+  QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
+  QTest::qWait(50);
+  QVERIFY(!dialog.Handled);
+  QCOMPARE(dialog.Messages(),
+           QStringList{QStringLiteral("There is no printer to print to. Set one up, or save the "
+                                      "drawing as a PDF with Save As.")});
 }
 
 void TExportTest::failedSave_data() {
