@@ -141,6 +141,21 @@ void InContextMenu(TForm1& form, const std::function<void(QMenu&)>& use) {
   QApplication::sendEvent(form.Image1, &event);
 }
 
+struct TPrintKeyOutcome {
+  bool DialogShown;
+  QStringList Messages;
+};
+
+// Ctrl+P, and Cancel in the print dialog if one comes up; the messages on
+// the way answered.
+TPrintKeyOutcome PrintKeyThenCancel(TForm1& form) {
+  TModalHandler<QPrintDialog> dialog([](QPrintDialog& box) { box.reject(); });
+  form.DrawBtn->setFocus();
+  QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
+  QTest::qWait(20);
+  return {dialog.Handled, dialog.Messages()};
+}
+
 QStringList FilesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
@@ -615,11 +630,9 @@ void TExportTest::printDialogCancelled() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
-  TModalHandler<QPrintDialog> dialog([](QPrintDialog& box) { box.reject(); });
-  form.DrawBtn->setFocus();
-  QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
-  QVERIFY(dialog.Handled);
-  QCOMPARE(dialog.Messages(), QStringList());
+  const TPrintKeyOutcome outcome = PrintKeyThenCancel(form);
+  QVERIFY(outcome.DialogShown);
+  QCOMPARE(outcome.Messages, QStringList());
   QCOMPARE(FilesIn(Folder_->path()), QStringList());
 }
 
@@ -634,12 +647,9 @@ void TExportTest::printingWithNoPrinterSaysSo() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
-  TModalHandler<QPrintDialog> dialog([](QPrintDialog& box) { box.reject(); });
-  form.DrawBtn->setFocus();
-  QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
-  QTest::qWait(50);
-  QVERIFY(!dialog.Handled);
-  QCOMPARE(dialog.Messages(),
+  const TPrintKeyOutcome outcome = PrintKeyThenCancel(form);
+  QVERIFY(!outcome.DialogShown);
+  QCOMPARE(outcome.Messages,
            QStringList{QStringLiteral("There is no printer to print to. Set one up, or save the "
                                       "drawing as a PDF with Save As.")});
 }
