@@ -23,6 +23,7 @@
 #include "DoorSummary.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
+#include "SaveChoice.h"
 #include "ShopDrawing.h"
 #include "ShopDrawingPainter.h"
 #if DOORSKETCH_SVG_EXPORT
@@ -135,9 +136,13 @@ void TSketchExport::SaveAs() const {
   QStringList filters;
   for (const TFileType& type : kFileTypes) filters.append(QString::fromLatin1(type.Filter));
   dialog.setNameFilters(filters);
-  dialog.selectNameFilter(Filter(TExportFormat::Pdf));
+  const TSaveChoice last = LastSaveChoice();
+  // A type this build no longer writes falls back to PDF.
+  const TExportFormat offered = Filter(last.Format).isEmpty() ? TExportFormat::Pdf : last.Format;
+  dialog.setDirectory(last.Folder);
+  dialog.selectNameFilter(Filter(offered));
   dialog.selectFile(QString::fromStdString(door::ExportFileStem(*Door_)) + u'.' +
-                    Extension(TExportFormat::Pdf));
+                    Extension(offered));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
 
   const QString typed = dialog.selectedFiles().constFirst();
@@ -147,7 +152,8 @@ void TSketchExport::SaveAs() const {
   // The dialog asked about replacing the name as typed; with an extension
   // added it is another file, which may exist too.
   if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
-  Save(fileName, target.Format);
+  if (Save(fileName, target.Format))
+    KeepSaveChoice({QFileInfo(fileName).absolutePath(), target.Format});
 }
 
 bool TSketchExport::ConfirmReplace(const QString& fileName) const {

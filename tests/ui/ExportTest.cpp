@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #if DOORSKETCH_SVG_EXPORT
 #include <QSvgRenderer>
@@ -265,6 +266,7 @@ class TExportTest : public QObject {
   void keysAndContextMenu();
   void saveAsThroughTheDialog_data();
   void saveAsThroughTheDialog();
+  void saveAsOpensWhereTheLastSaveWent();
   void savedPngIsThePictureArea();
   void shopDrawings_data();
   void svgHoldsEveryDimension();
@@ -278,13 +280,19 @@ class TExportTest : public QObject {
   void failedSave();
 
  private:
-  // A fresh, empty folder for each test.
+  // A fresh, empty folder for each test, and one for its settings.
   std::unique_ptr<QTemporaryDir> Folder_;
+  std::unique_ptr<QTemporaryDir> Settings_;
 };
 
 void TExportTest::init() {
   Folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(Folder_->isValid());
+  // Every test starts as a first run, and none touches the user's own
+  // settings.
+  Settings_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(Settings_->isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings_->path());
   QApplication::clipboard()->clear();
 }
 
@@ -516,6 +524,46 @@ void TExportTest::saveAsThroughTheDialog() {
   QVERIFY2(file.readAll().startsWith(magic), qPrintable(written));
 }
 
+// The first Save As opens in the Documents folder with PDF; the next, in
+// a later run too, where the last went and with the type it saved.
+void TExportTest::saveAsOpensWhereTheLastSaveWent() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+  const QString folder = Folder_->filePath(QStringLiteral("plans"));
+  QVERIFY(QDir().mkdir(folder));
+  struct TOffer {
+    QString Folder, Type, Name;
+  };
+  const auto saveAs = [&](const QString& typed) {
+    TForm1 form = TForm1::Create();
+    if (!ShowActive(form)) return TOffer{};
+    Press(form, kInitialDoor);
+    TOffer offer;
+    TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
+      offer = {box.directory().absolutePath(), box.selectedNameFilter(),
+               QFileInfo(box.selectedFiles().value(0)).fileName()};
+      box.selectFile(folder + u'/' + typed);
+      QMetaObject::invokeMethod(&box, &QDialog::accept);
+    });
+    form.SketchExport->SaveAs();
+    return offer;
+  };
+
+  TOffer offer = saveAs(QStringLiteral("door.png"));
+  QCOMPARE(offer.Folder, QDir(first).absolutePath());
+  QCOMPARE(offer.Type, QStringLiteral("PDF document (*.pdf)"));
+  QCOMPARE(offer.Name, QStringLiteral("door-1018x2100-2.pdf"));
+  QCOMPARE(FilesIn(folder), QStringList{QStringLiteral("door.png")});
+
+  // A window of its own, as after a restart: what it knows comes from the
+  // settings file, which lies in the test's own folder.
+  offer = saveAs(QStringLiteral("again.png"));
+  QCOMPARE(offer.Folder, folder);
+  QCOMPARE(offer.Type, QStringLiteral("PNG image (*.png)"));
+  QCOMPARE(offer.Name, QStringLiteral("door-1018x2100-2.png"));
+  QVERIFY(!FilesIn(Settings_->path()).isEmpty());
+}
+
 void TExportTest::savedPngIsThePictureArea() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
@@ -728,6 +776,7 @@ void TExportTest::failedSave() {
 
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
+  QStandardPaths::setTestModeEnabled(true);
   // Qt's own file dialog, which a test can fill in and answer; where the
   // platform has a native one (Windows) the program shows that instead.
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
