@@ -143,25 +143,33 @@ void TSketchExport::SaveAs() const {
   dialog.selectNameFilter(Filter(offered));
   dialog.selectFile(QString::fromStdString(door::ExportFileStem(*Door_)) + u'.' +
                     Extension(offered));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-
-  const QString typed = dialog.selectedFiles().constFirst();
-  const door::TExportTarget target =
-      door::ExportTarget(typed.toStdString(), FormatOfFilter(dialog.selectedNameFilter()));
-  const QString fileName = QString::fromStdString(target.FileName);
-  // The dialog asked about replacing the name as typed; with an extension
-  // added it is another file, which may exist too.
-  if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
-  if (Save(fileName, target.Format))
-    KeepSaveChoice({QFileInfo(fileName).absolutePath(), target.Format});
+  // The dialog asks about replacing the name as typed; with an extension
+  // added it is another file, which may exist too, and is asked about
+  // here. No goes back to the dialog, as the dialog's own question does.
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString typed = dialog.selectedFiles().constFirst();
+    const door::TExportTarget target =
+        door::ExportTarget(typed.toStdString(), FormatOfFilter(dialog.selectedNameFilter()));
+    const QString fileName = QString::fromStdString(target.FileName);
+    if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) {
+      dialog.selectFile(typed);
+      continue;
+    }
+    if (Save(fileName, target.Format))
+      KeepSaveChoice({QFileInfo(fileName).absolutePath(), target.Format});
+    return;
+  }
 }
 
 bool TSketchExport::ConfirmReplace(const QString& fileName) const {
   const QString question =
       QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
           .arg(QDir::toNativeSeparators(fileName));
-  return QMessageBox::question(&Window_, QApplication::applicationDisplayName(), question) ==
-         QMessageBox::Yes;
+  // No is the default, so Enter replaces nothing.
+  return QMessageBox::question(&Window_, QApplication::applicationDisplayName(), question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TSketchExport::Print() const {

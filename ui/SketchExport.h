@@ -32,7 +32,10 @@ class TSketchExport final : public QObject {
   void DoorDrawn(const door::TDoorSpec& spec);
 
   void Copy() const;
-  // Qt's save dialog, offering the door's name; Cancel does nothing.
+  // Qt's save dialog, offering the door's name where the last save went
+  // (SaveChoice.h); Cancel does nothing. Replacing a file the dialog did
+  // not ask about is asked here, No by default, and No goes back to the
+  // dialog.
   void SaveAs() const;
   // Qt's print dialog; Cancel does nothing.
   void Print() const;

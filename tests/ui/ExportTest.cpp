@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -104,9 +105,9 @@ QImage Rgb32(const QImage& image) {
 }
 
 // Runs `handle` on the first modal widget of type T, other than a message
-// box, that comes up while this lives; the message boxes on the way are
-// answered as TMessageCloser answers them (OK, or No to a
-// question), and their texts kept.
+// box, that comes up while this lives, and cancels any later one; the
+// message boxes on the way are answered as TMessageCloser answers them
+// (OK, or No to a question), and their texts kept.
 template <typename T>
 class TModalHandler {
  public:
@@ -120,13 +121,22 @@ class TModalHandler {
  private:
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (Handled || !modal || !modal->isVisible() || qobject_cast<QMessageBox*>(modal)) return;
-    if (auto* wanted = qobject_cast<T*>(modal)) {
-      Handled = true;
-      if (Handle_) Handle_(*wanted);
+    auto* wanted = qobject_cast<T*>(modal);
+    if (!wanted || !wanted->isVisible() || qobject_cast<QMessageBox*>(modal) || wanted == Seen_)
+      return;
+    Seen_ = wanted;
+    // Shown again once it has finished, the same dialog counts anew.
+    QObject::connect(
+        wanted, &QDialog::finished, &Timer_, [this] { Seen_ = nullptr; }, Qt::SingleShotConnection);
+    if (Handled) {
+      QMetaObject::invokeMethod(wanted, &QDialog::reject);
+      return;
     }
+    Handled = true;
+    if (Handle_) Handle_(*wanted);
   }
   std::function<void(T&)> Handle_;
+  QPointer<QWidget> Seen_;
   TMessageCloser Messages_;
   QTimer Timer_;
 };
@@ -267,6 +277,8 @@ class TExportTest : public QObject {
   void saveAsThroughTheDialog_data();
   void saveAsThroughTheDialog();
   void saveAsOpensWhereTheLastSaveWent();
+  void replaceQuestion_data();
+  void replaceQuestion();
   void savedPngIsThePictureArea();
   void shopDrawings_data();
   void svgHoldsEveryDimension();
@@ -562,6 +574,73 @@ void TExportTest::saveAsOpensWhereTheLastSaveWent() {
   QCOMPARE(offer.Type, QStringLiteral("PNG image (*.png)"));
   QCOMPARE(offer.Name, QStringLiteral("door-1018x2100-2.png"));
   QVERIFY(!FilesIn(Settings_->path()).isEmpty());
+}
+
+void TExportTest::replaceQuestion_data() {
+  QTest::addColumn<QString>("answer");  // "Enter": the default answer
+  QTest::addColumn<int>("dialogs");     // how often the dialog came up
+  QTest::addColumn<bool>("replaced");
+  QTest::newRow("No goes back to the dialog") << "No" << 2 << false;
+  QTest::newRow("Enter is No") << "Enter" << 2 << false;
+  QTest::newRow("Yes replaces") << "Yes" << 1 << true;
+}
+
+// "old" typed, "old.pdf" there: the program's question, No by default; No
+// goes back to the dialog with the name as typed, which is then cancelled.
+// The dialog's own question about a name as typed is not asked again.
+void TExportTest::replaceQuestion() {
+  QFETCH(QString, answer);
+  QFETCH(int, dialogs);
+  QFETCH(bool, replaced);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  const QByteArray old("an old file");
+  QFile file(Folder_->filePath(QStringLiteral("old.pdf")));
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+  file.close();
+
+  int shown = 0;
+  QStringList questions, defaults, offeredAgain;
+  QTimer answers;
+  answers.callOnTimeout([&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      questions.append(box->text());
+      defaults.append(box->defaultButton() ? box->defaultButton()->text() : QString());
+      if (answer == QLatin1String("Enter")) {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else {
+        box->button(answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+      }
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (dialog->property("seen").toBool()) return;
+      dialog->setProperty("seen", true);
+      connect(dialog, &QDialog::finished, dialog, [dialog] { dialog->setProperty("seen", false); });
+      if (++shown == 1) {
+        dialog->setDirectory(Folder_->path());
+        dialog->selectFile(QStringLiteral("old"));
+        QMetaObject::invokeMethod(dialog, &QDialog::accept);
+      } else {
+        offeredAgain.append(QFileInfo(dialog->selectedFiles().value(0)).fileName());
+        QMetaObject::invokeMethod(dialog, &QDialog::reject);
+      }
+    }
+  });
+  answers.start(5);
+  form.SketchExport->SaveAs();
+  answers.stop();
+
+  QCOMPARE(questions,
+           QStringList{QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
+                           .arg(QDir::toNativeSeparators(file.fileName()))});
+  QCOMPARE(defaults, QStringList{QStringLiteral("&No")});
+  QCOMPARE(shown, dialogs);
+  if (dialogs > 1) QCOMPARE(offeredAgain, QStringList{QStringLiteral("old")});
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll().startsWith("%PDF-"), replaced);
+  QCOMPARE(FilesIn(Folder_->path()), QStringList{QStringLiteral("old.pdf")});
 }
 
 void TExportTest::savedPngIsThePictureArea() {
