@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QMimeData>
@@ -14,8 +15,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -164,8 +167,7 @@ void TSketchExport::SaveAs() const {
 
 bool TSketchExport::ConfirmReplace(const QString& fileName) const {
   const QString question =
-      QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
-          .arg(QDir::toNativeSeparators(fileName));
+      QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QuotedPath(fileName));
   // No is the default, so Enter replaces nothing.
   return QMessageBox::question(&Window_, QApplication::applicationDisplayName(), question,
                                QMessageBox::Yes | QMessageBox::No,
@@ -191,18 +193,25 @@ void TSketchExport::Print() const {
 bool TSketchExport::Save(const QString& fileName, TExportFormat format) const {
   const QString reason = Write(fileName, format);
   if (reason.isEmpty()) return true;
-  ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
-                  .arg(QDir::toNativeSeparators(fileName), reason));
+  // Some reasons name the file themselves ("Existing file … is not
+  // writable", on a read-only mount); the message names it once.
+  const QString native = QDir::toNativeSeparators(fileName);
+  QString named = reason;
+  for (const QString& path : {fileName, native}) named.replace(path, QuotedPath(fileName));
+  if (named != reason) {
+    ShowFailure(QStringLiteral("Could not save: %1.").arg(named));
+  } else {
+    ShowFailure(QStringLiteral("Could not save %1: %2.").arg(QuotedPath(fileName), reason));
+  }
   return false;
 }
 
 bool TSketchExport::PrintOn(QPrinter& printer) const {
   if (!Door_) return false;
   if (PaintShopDrawingPage(printer, door::MakeShopDrawing(*Door_))) return true;
-  const QString target = printer.outputFileName().isEmpty()
-                             ? printer.printerName()
-                             : QDir::toNativeSeparators(printer.outputFileName());
-  ShowFailure(QStringLiteral("Could not print to \u201C%1\u201D.").arg(target));
+  const QString target =
+      printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  ShowFailure(QStringLiteral("Could not print to %1.").arg(QuotedPath(target)));
   return false;
 }
 
@@ -245,6 +254,21 @@ QString TSketchExport::Write(const QString& fileName, TExportFormat format) cons
   // then removes what was written and leaves any old file as it was.
   if (!file.commit()) return file.errorString();
   return {};
+}
+
+// In quotes, with its middle left out where the whole would not fit on a
+// line of a message box, whose text grows to about half the screen (500
+// pixels at most) before it wraps, and cuts off a word longer than that: so the end,
+// the file's name and type, always shows.
+QString TSketchExport::QuotedPath(const QString& path) const {
+  const QFontMetrics metrics(QApplication::font("QMessageBox"));
+  const QScreen* screen = Window_.screen();
+  const int line = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
+  // Less the box's margins, a few text heights, and the quotes and colon.
+  const int room =
+      line - 4 * metrics.height() - metrics.horizontalAdvance(QStringLiteral("\u201C\u201D: "));
+  return u'\u201C' + metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, room) +
+         u'\u201D';
 }
 
 void TSketchExport::ShowFailure(const QString& text) const {

@@ -49,6 +49,7 @@ class TSketchExport final : public QObject {
  private:
   bool ConfirmReplace(const QString& fileName) const;
   QString Write(const QString& fileName, door::TExportFormat format) const;
+  QString QuotedPath(const QString& path) const;
   void ShowFailure(const QString& text) const;
 
   QWidget& Window_;

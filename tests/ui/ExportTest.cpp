@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -290,6 +291,8 @@ class TExportTest : public QObject {
   void printingWithNoPrinterSaysSo();
   void failedSave_data();
   void failedSave();
+  void longPathInAMessage();
+  void fileOnAReadOnlyMount();
 
  private:
   // A fresh, empty folder for each test, and one for its settings.
@@ -851,6 +854,56 @@ void TExportTest::failedSave() {
   QVERIFY(cancel.Handled);
   QCOMPARE(cancel.Messages(), QStringList());
   QCOMPARE(FilesIn(folder), before);
+}
+
+// A name too long for a line of the box keeps its end: the middle of the
+// path gives way, so the name's end, the closing quote and ".pdf" show.
+void TExportTest::longPathInAMessage() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  const QString name = QString(249, u'n') + QStringLiteral("-end.pdf");  // 253 characters
+  const QString file = Folder_->filePath(QStringLiteral("missing/") + name);
+  QString widest;
+  int room = 0;
+  TMessageCloser messages([&](const QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    room = label->contentsRect().width();
+    for (const QString& word : box.text().split(u' ')) {
+      if (label->fontMetrics().horizontalAdvance(word) >
+          label->fontMetrics().horizontalAdvance(widest))
+        widest = word;
+    }
+  });
+  QVERIFY(!form.SketchExport->Save(file, door::TExportFormat::Pdf));
+  QCOMPARE(messages.Messages.size(), std::size_t{1});
+  const QString message = messages.Texts().constFirst();
+  QVERIFY2(message.contains(QStringLiteral("nnn-end.pdf\u201D: ")), qPrintable(message));
+  QVERIFY2(message.contains(u'\u2026'), qPrintable(message));
+  QVERIFY2(message.contains(QDir::toNativeSeparators(Folder_->path()).left(8)),
+           qPrintable(message));
+  QVERIFY2(QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(widest) <= room,
+           qPrintable(QStringLiteral("%1 in %2 pixels").arg(widest).arg(room)));
+}
+
+// An old file on a read-only mount: the reason names the file, and the
+// message names it once. scripts of its own make the mount (CMakeLists.txt:
+// export_read_only_mount) and name it in DOORSKETCH_READ_ONLY_MOUNT.
+void TExportTest::fileOnAReadOnlyMount() {
+  const QString mount = qEnvironmentVariable("DOORSKETCH_READ_ONLY_MOUNT");
+  if (mount.isEmpty()) QSKIP("no read-only mount given (export_read_only_mount makes one)");
+  const QString file = mount + QStringLiteral("/door.pdf");
+  QVERIFY(QFileInfo::exists(file));
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  TMessageCloser messages;
+  QVERIFY(!form.SketchExport->Save(file, door::TExportFormat::Pdf));
+  QCOMPARE(messages.Messages.size(), std::size_t{1});
+  const QString message = messages.Texts().constFirst();
+  QCOMPARE(message.count(QDir::toNativeSeparators(file)), 1);
+  QVERIFY2(message.startsWith(QStringLiteral("Could not save")), qPrintable(message));
 }
 
 int main(int argc, char* argv[]) {
