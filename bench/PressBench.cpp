@@ -25,9 +25,9 @@ constexpr int kInitialIndex = 1;
 constexpr const char* kPressName = "PressInitialDoor";
 constexpr const char* kFloorName = "FillSamePixels";
 
-using door::testing::TLines;
-using door::testing::TRecordingSurface;
-using door::testing::TRect;
+using doortest::TLines;
+using doortest::TRecordingSurface;
+using doortest::TRect;
 
 // The rectangles of the initial press, clipped to the surface: each one's
 // covered area is what the press writes, overlaps counted every time.

@@ -58,7 +58,7 @@ void CorePress(benchmark::State& state, int width, int height) {
   door::TRasterSurface surface(pixels.data(), width, height, width);
   const door::TSurfaceProvider provider = [&]() -> door::TPictureSurface& { return surface; };
   const door::TMessageFunction showMessage = [](std::string_view) {};
-  door::testing::TLines lines;
+  doortest::TLines lines;
   for (auto _ : state) {
     const std::optional<door::TDoorSpec> drawn =
         door::RunDrawAction({"35", "500", "1018", "2100"}, 1, provider, showMessage, lines);

@@ -16,18 +16,18 @@ add_subdirectory(${DOORSKETCH_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googlet
 # the MinGW runtime DLLs, where the cross build has them; they run on the
 # caller's X server (DISPLAY) through Qt's windows platform, whatever
 # platform a test asks for elsewhere, in a prefix whose registry gives a
-# desktop of 120 dpi with Arial, and windows that wait for no window
+# desktop of 120 dpi (or another, DOORSKETCH_WINE_DPI) with Arial, and windows that wait for no window
 # manager (there is none on the test's X server). Qt on Windows logs (QTest's results too)
 # to the debugger unless the process has a console, which under wine it
 # has not; QT_FORCE_STDERR_LOGGING sends it all to the standard streams.
 if(DOORSKETCH_WINEPREFIX AND DOORSKETCH_BUILD_UI)
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsDllDirs.cmake)
   doorsketch_windows_dll_dirs(DOORSKETCH_WINE_DLL_DIRS)
   list(JOIN DOORSKETCH_WINE_DLL_DIRS ":" wine_dll_path)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
       DOORSKETCH_WINE_DLL_PATH=${wine_dll_path} QT_QPA_PLATFORM=windows QT_FORCE_STDERR_LOGGING=1
       DOORSKETCH_WINE_REGISTRY=${CMAKE_CURRENT_LIST_DIR}/wine-desktop.reg:${CMAKE_CURRENT_LIST_DIR}/wine-no-window-manager.reg
+      DOORSKETCH_WINE_PREFIX_DPI=120
       ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 
@@ -41,4 +41,19 @@ if(DOORSKETCH_WINEPREFIX)
     COMMENT "Creating the wine prefix ${DOORSKETCH_WINEPREFIX}"
     VERBATIM)
   add_custom_target(wineprefix ALL DEPENDS ${stamp})
+  # The window's tests at other resolutions than the prefix's 120 dpi (those
+  # the windows-app test preset runs) have prefixes of their own, set to
+  # theirs by wine-run.sh; made here too, side by side.
+  if(DOORSKETCH_BUILD_UI)
+    foreach(dpi IN ITEMS 96 144 192)
+      set(stamp ${CMAKE_BINARY_DIR}/wineprefix-${dpi}dpi.stamp)
+      add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E env DOORSKETCH_WINE_DPI=${dpi}
+                ${CMAKE_CROSSCOMPILING_EMULATOR} cmd /c exit
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        COMMENT "Creating the wine prefix ${DOORSKETCH_WINEPREFIX}-${dpi}dpi"
+        VERBATIM)
+      add_custom_target(wineprefix_${dpi}dpi ALL DEPENDS ${stamp})
+    endforeach()
+  endif()
 endif()

@@ -32,6 +32,21 @@ wine=$1
 wineserver=$2
 shift 2
 
+# A run at a resolution of its own, DOORSKETCH_WINE_DPI dots per inch,
+# other than the given prefix's (DOORSKETCH_WINE_PREFIX_DPI): a prefix of
+# its own beside that one, whose desktop has this resolution (LogPixels,
+# read after the other registry files).
+if [ -n "${DOORSKETCH_WINE_DPI:-}" ] && [ "$DOORSKETCH_WINE_DPI" != "${DOORSKETCH_WINE_PREFIX_DPI:-}" ]; then
+  WINEPREFIX="$WINEPREFIX-${DOORSKETCH_WINE_DPI}dpi"
+  dpi_registry="$WINEPREFIX.dpi.reg"
+  if [ ! -f "$dpi_registry" ]; then
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' \
+      "$DOORSKETCH_WINE_DPI" >"$dpi_registry.$$" && mv "$dpi_registry.$$" "$dpi_registry"
+  fi
+  DOORSKETCH_WINE_REGISTRY="${DOORSKETCH_WINE_REGISTRY:+$DOORSKETCH_WINE_REGISTRY:}$dpi_registry"
+  export WINEPREFIX DOORSKETCH_WINE_REGISTRY
+fi
+
 log="$WINEPREFIX.log"
 linger=${DOORSKETCH_WINE_LINGER:-5}
 mkdir -p "$WINEPREFIX"
@@ -102,57 +117,73 @@ start_services() {
   printf '%s\n' "${DISPLAY:-}" >"$WINEPREFIX.display"
 }
 
-exec 9>"$WINEPREFIX.users"
-flock -s 9
-exec 8>"$WINEPREFIX.lock"
-flock 8
-try_server
-started=$?
-if [ "$started" -eq 2 ] && [ "$(cat "$WINEPREFIX.display" 2>/dev/null)" != "${DISPLAY:-}" ]; then
-  # The running desktop is on another X server, or on none (started by the
-  # build): let its programs end, then start anew on ours.
-  flock -u 9
-  flock -x 9
-  stop_server
-  try_server
-  started=$?
+# Joins the prefix's server, first starting it (with its services) when
+# none runs, or anew when it shows its windows on another X server. Leaves
+# the run's shared lock (9) held and the run counted.
+join_server() {
+  exec 9>"$WINEPREFIX.users"
   flock -s 9
-fi
-case "$started" in
-  0) start_services ;;
-  2) ;;
-  *) fail "wineserver ended with status $started" ;;
-esac
-# Counts the runs that joined, so that a stopper knows whether one came
-# after the run that left it.
-echo $(($(cat "$WINEPREFIX.runs" 2>/dev/null || echo 0) + 1)) >"$WINEPREFIX.runs"
-exec 8>&-
-
-begin=$(date +%s)
-setarch "$(uname -m)" -R "$wine" "$@" 8>&- 9>&- &
-program=$!
-trap 'kill "$program" 2>/dev/null' HUP INT TERM
-status=0
-wait "$program" || status=$?
-# A signal to this script interrupts the first wait; wait for the end.
-while kill -0 "$program" 2>/dev/null; do wait "$program" || status=$?; done
-exec 9>&-
-joined=$(cat "$WINEPREFIX.runs")
-
-# The stopper: detached from the caller's output, so nobody waits for it,
-# and in a session of its own, so that the signal that ends a test (and
-# its process group) leaves it to stop the server still.
-setsid sh -c '
-  sleep "$1"
   exec 8>"$WINEPREFIX.lock"
   flock 8
-  exec 9>"$WINEPREFIX.users"
-  if [ "$(cat "$WINEPREFIX.runs")" = "$3" ] && flock -n -x 9; then
-    "$2" -k 8>&- 9>&-
-    "$2" -w 8>&- 9>&-
+  try_server
+  started=$?
+  if [ "$started" -eq 2 ] && [ "$(cat "$WINEPREFIX.display" 2>/dev/null)" != "${DISPLAY:-}" ]; then
+    # The running desktop is on another X server, or on none (started by
+    # the build): let its programs end, then start anew on ours.
+    flock -u 9
+    flock -x 9
+    stop_server
+    try_server
+    started=$?
+    flock -s 9
   fi
-' sh "$linger" "$wineserver" "$joined" </dev/null >>"$log" 2>&1 &
+  case "$started" in
+    0) start_services ;;
+    2) ;;
+    *) fail "wineserver ended with status $started" ;;
+  esac
+  # Counts the runs that joined, so that a stopper knows whether one came
+  # after the run that left it.
+  echo $(($(cat "$WINEPREFIX.runs" 2>/dev/null || echo 0) + 1)) >"$WINEPREFIX.runs"
+  exec 8>&-
+}
 
+# Runs the program to its end, its exit status in $status, then gives up
+# the run's shared lock. A signal to this script ends the program.
+run_program() {
+  begin=$(date +%s)
+  setarch "$(uname -m)" -R "$wine" "$@" 8>&- 9>&- &
+  program=$!
+  trap 'kill "$program" 2>/dev/null' HUP INT TERM
+  status=0
+  wait "$program" || status=$?
+  # A signal to this script interrupts the first wait; wait for the end.
+  while kill -0 "$program" 2>/dev/null; do wait "$program" || status=$?; done
+  exec 9>&-
+}
+
+# Stops the server $linger seconds from now, unless a run has joined since
+# this one or still runs. The stopper is detached from the caller's output,
+# so nobody waits for it, and in a session of its own, so that the signal
+# that ends a test (and its process group) leaves it to stop the server
+# still.
+schedule_stop() {
+  joined=$(cat "$WINEPREFIX.runs")
+  setsid sh -c '
+    sleep "$1"
+    exec 8>"$WINEPREFIX.lock"
+    flock 8
+    exec 9>"$WINEPREFIX.users"
+    if [ "$(cat "$WINEPREFIX.runs")" = "$3" ] && flock -n -x 9; then
+      "$2" -k 8>&- 9>&-
+      "$2" -w 8>&- 9>&-
+    fi
+  ' sh "$linger" "$wineserver" "$joined" </dev/null >>"$log" 2>&1 &
+}
+
+join_server
+run_program "$@"
+schedule_stop
 if [ "$status" -ne 0 ]; then
   say "$1 ended with status $status after $(($(date +%s) - begin)) s"
   show_log

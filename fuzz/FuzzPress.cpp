@@ -31,7 +31,7 @@
 namespace {
 
 using door::fuzz::Require;
-using door::testing::TRect;
+using doortest::TRect;
 
 constexpr std::uint32_t kCanary = 0x5A5A5A5A;  // neither black nor white
 constexpr std::int64_t kGuard = 16;            // pixels before and after the rows
@@ -248,7 +248,7 @@ void CheckPassingPress(const TPressInput& input, const door::TDoorSpec& drawn,
   }
   Require(events == expectedEvents, "a passing press asks for the surface, then replaces lines");
 
-  door::testing::TRecordingSurface layout(input.Width, input.Height);
+  doortest::TRecordingSurface layout(input.Width, input.Height);
   const auto picture =
       door::LayoutDoorPicture(drawn, door::SectionW(drawn), input.Width, input.Height);
   door::PaintDoorPicture(picture, drawn.Frames, layout);

@@ -9,10 +9,21 @@ class QWidget;
 // parent's coordinates.
 QRect CaptionRect(const QLabel& label);
 
+// The fonts follow the resolution by the ratio of dots per inch but the
+// layout by the ratio of text heights, and each platform's rasteriser
+// measures the same font a little differently, so on some screens a
+// caption needs more room than the design left it. It keeps its font and
+// takes room where the design has it free, to its left, with one rule on
+// every platform:
+
 // Moves the label left, if need be, until its caption ends at least one
-// pixel before `field`, which lies to its right. The fonts follow the
-// resolution by the ratio of dots per inch but the layout by the ratio of
-// text heights, so on some screens (96 dpi) a caption grows wider than the
-// room the design left it before its field; it keeps its font and backs
-// away instead of running under the field.
+// pixel before `field`, which lies to its right.
 void KeepCaptionClearOf(QLabel& label, const QWidget& field);
+
+// Gives a wrapped label the height its caption needs at its width, as long
+// as the caption then ends at least one pixel above `below`, the control
+// under it. A caption that would wrap onto more lines than that room holds
+// (and run into `below`) widens to its left instead, its right edge kept,
+// until it fits with an average character's width to spare, so that a
+// rasteriser that draws it a little wider does not wrap it again.
+void KeepCaptionAbove(QLabel& label, const QWidget& below);

@@ -31,3 +31,18 @@ QSize TDesignScale::Size(const QSize& size) const {
 }
 
 }  // namespace design
+
+namespace design {
+
+// MulDiv's rounding, checked where it is built: the original layout's
+// scaled sizes, and the edge cases of the Windows function.
+static_assert(MulDiv(609, 17, 22) == 471, "picture width at 96 dpi");
+static_assert(MulDiv(617, 17, 22) == 477, "picture height at 96 dpi");
+static_assert(MulDiv(20, 96, 120) == 16, "font at 96 dpi");
+static_assert(MulDiv(5, 1, 2) == 3, "half goes up");
+static_assert(MulDiv(-5, 1, 2) == -3, "negative half goes down");
+static_assert(MulDiv(5, 1, -2) == -3, "negative denominator");
+static_assert(MulDiv(2147483647, 22, 22) == 2147483647, "product beyond 32 bits");
+static_assert(MulDiv(7, 1, 0) == -1, "zero denominator");
+
+}  // namespace design

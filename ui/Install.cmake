@@ -22,18 +22,11 @@ qt_add_resources(doorsketch_window doorsketch_icon
     ${doorsketch_resources}/icons/64.png
     ${doorsketch_resources}/icons/128.png)
 
-# Explorer's icon and the version record (Properties > Details) of
-# doorsketch.exe, from the project's version as major.minor.patch.tweak.
-set(doorsketch_version_parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
-  ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
-list(LENGTH doorsketch_version_parts doorsketch_version_length)
-while(doorsketch_version_length LESS 4)
-  list(APPEND doorsketch_version_parts 0)
-  list(LENGTH doorsketch_version_parts doorsketch_version_length)
-endwhile()
-list(JOIN doorsketch_version_parts "," DOORSKETCH_VERSION_COMMAS)
-list(JOIN doorsketch_version_parts "." DOORSKETCH_VERSION_DOTS)
+# Explorer's icon, the version record (Properties > Details) and the
+# application manifest of doorsketch.exe.
 set(DOORSKETCH_ICO ${doorsketch_resources}/doorsketch.ico)
+set(DOORSKETCH_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.manifest)
+configure_file(${doorsketch_resources}/doorsketch.manifest.in ${DOORSKETCH_MANIFEST} @ONLY)
 # Configured on every platform, so that the Linux build can check it with
 # a cross resource compiler; compiled in only on Windows.
 configure_file(${doorsketch_resources}/doorsketch.rc.in ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.rc
@@ -53,6 +46,24 @@ if(UNIX AND NOT APPLE)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${doorsketch_resources}/${DOORSKETCH_APP_ID}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The manual page and, as a Debian package has them, the copyright and
+  # the changelog, compressed as Debian compresses them (gzip -9n: no name,
+  # no time, the same bytes every build).
+  find_program(DOORSKETCH_GZIP gzip REQUIRED)
+  set(doorsketch_gzipped)
+  foreach(file IN ITEMS doorsketch.1 debian/changelog)
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
+      COMMAND ${DOORSKETCH_GZIP} -9n -c ${doorsketch_resources}/${file} > ${name}.gz
+      DEPENDS ${doorsketch_resources}/${file}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      VERBATIM)
+    list(APPEND doorsketch_gzipped ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+  endforeach()
+  add_custom_target(doorsketch_documents ALL DEPENDS ${doorsketch_gzipped})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${doorsketch_resources}/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
   # The sizes scripts/render-icons makes.
   foreach(size 16 32 48 64 128 256)
     install(FILES ${doorsketch_resources}/icons/${size}.png

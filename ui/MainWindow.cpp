@@ -27,7 +27,9 @@
 
 #include "AboutBox.h"
 #include "CaptionClearance.h"
+#include "CoreText.h"
 #include "DrawAction.h"
+#include "ExportActions.h"
 #include "FormDesign.h"
 #include "LongWordWrap.h"
 #include "MemoLines.h"
@@ -35,14 +37,9 @@
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "SingleLinePaste.h"
-#include "SketchExport.h"
 #include "StaticText.h"
 
 namespace {
-
-std::string_view View(const QByteArray& bytes) {
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 // The memo's description until the first drawing, blanks and all.
 const QString kDescription = QStringLiteral(
@@ -96,7 +93,7 @@ TForm1::TForm1(const design::TDesignScale& scale)
       MullionWEdt(new QLineEdit(QStringLiteral("35"), Panel1)),
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
       Memo1(new QPlainTextEdit(kDescription, Panel1)),
-      SketchExport(new TSketchExport(*this, *Image1)),
+      ExportActions(new TExportActions(*this, *Image1)),
       AboutAction(new QAction(QStringLiteral("&About Door Sketch"), this)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
@@ -212,13 +209,13 @@ void TForm1::PlaceControls(const design::TDesignScale& scale) {
   // The design's label sizes are what the original font measured; this
   // font runs a few pixels wider (150 against 147 for "Door Size (HxW)" at
   // 120 dpi). Grow a label rather than cut its caption off: the one-line
-  // labels to the right, the wrapped ones downward.
+  // labels to the right, the wrapped ones downward as far as the control
+  // under them, and to their left past that.
   for (QLabel* label : {Label1, Label2}) {
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   }
-  for (QLabel* label : {Label4, Label5}) {
-    label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
-  }
+  KeepCaptionAbove(*Label4, *Label5);
+  KeepCaptionAbove(*Label5, *DrawBtn);
   for (QLabel* label : {Label1, Label2, Label4, Label5})
     KeepCaptionClearOf(*label, *label->buddy());
 
@@ -271,10 +268,10 @@ void TForm1::DrawBtnClick() {
   const QByteArray doorH = DoorHEdt->text().toUtf8();
   TMemoLines lines(*Memo1);
   const std::optional<door::TDoorSpec> drawn = door::RunDrawAction(
-      {View(mullionW), View(mullionHOB), View(doorW), View(doorH)}, NbrFramesGrp->ItemIndex(),
-      [this]() -> door::TPictureSurface& { return Image1->Surface(); },
+      {CoreView(mullionW), CoreView(mullionHOB), CoreView(doorW), CoreView(doorH)},
+      NbrFramesGrp->ItemIndex(), [this]() -> door::TPictureSurface& { return Image1->Surface(); },
       [this](std::string_view message) { ShowModalMessage(this, message); }, lines);
-  if (drawn) SketchExport->DoorDrawn(*drawn);
+  if (drawn) ExportActions->DoorDrawn(*drawn);
 }
 
 void TForm1::OpenPictureMenu() {

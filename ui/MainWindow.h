@@ -10,7 +10,7 @@
 // (TMemoLines). The window does no door arithmetic of its own. Its layout
 // is one table of design rectangles (FormDesign.h) scaled to the screen;
 // the credit bar opens the project's web page. The last door drawn can be
-// copied, saved and printed (TSketchExport); the picture's context menu
+// copied, saved and printed (TExportActions); the picture's context menu
 // also opens the About box (AboutBox.h).
 
 #include <QWidget>
@@ -23,7 +23,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TPictureArea;
 class TRadioGroup;
-class TSketchExport;
+class TExportActions;
 class TStaticText;
 namespace design {
 class TDesignScale;
@@ -55,7 +55,7 @@ class TForm1 final : public QWidget {
   QPushButton* const DrawBtn;
   QPlainTextEdit* const Memo1;
   // Copy, Save As and Print of the last door drawn.
-  TSketchExport* const SketchExport;
+  TExportActions* const ExportActions;
   // The About box, on the help key and in the picture's context menu.
   QAction* const AboutAction;
 

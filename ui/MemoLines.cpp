@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "CoreText.h"
+
 namespace {
 
 // What the press writes is not the user's edit: it is left out of the undo
@@ -39,6 +41,6 @@ void TMemoLines::Add(std::string_view line) {
   QTextCursor cursor(&document);
   cursor.movePosition(QTextCursor::End);
   if (!document.isEmpty() || EmptyLineAdded_) cursor.insertBlock();
-  cursor.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  cursor.insertText(QtText(line));
   EmptyLineAdded_ = document.isEmpty();
 }

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStyle>
 
-#include "TitleRoom.h"
+#include "CoreText.h"
+#include "TitleBar.h"
 
 namespace {
 
@@ -47,14 +48,17 @@ class TScreenCentredMessageBox final : public QMessageBox {
 
 }  // namespace
 
-void ShowModalMessage(QWidget* owner, std::string_view text) {
+void ShowModalMessage(QWidget* owner, const QString& text) {
   // Only a title and a close button: a message is answered, not put away,
   // and a window manager that minimises a transient window takes its
   // owner with it.
   TScreenCentredMessageBox box(
-      QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, owner,
+      QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner,
       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box.exec();
+}
+
+void ShowModalMessage(QWidget* owner, std::string_view text) {
+  ShowModalMessage(owner, QtText(text));
 }

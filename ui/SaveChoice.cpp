@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "CoreText.h"
+
 namespace {
 
 using door::TExportFormat;
@@ -18,10 +20,7 @@ QSettings UserSettings() {
                    QStringLiteral("doorsketch"));
 }
 
-QString ExtensionOf(TExportFormat format) {
-  const std::string_view extension = door::ExportExtension(format);
-  return QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
-}
+QString ExtensionOf(TExportFormat format) { return QtText(door::ExportExtension(format)); }
 
 QString FirstFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -3,15 +3,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QLocale>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPen>
 #include <QRectF>
 #include <QString>
-#include <QStringList>
-#include <string>
+
+#include "CoreText.h"
 
 namespace {
 
@@ -23,30 +20,18 @@ QFont DrawingFont() {
   return font;
 }
 
-// The page's text measures: a line's height and a digit's width.
-door::TPageSpec PageSpec(QSizeF area) {
-  const QFontMetricsF metrics(DrawingFont());
-  return {area.width(), area.height(), metrics.height(), metrics.horizontalAdvance(u'0')};
-}
-
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QPointF Point(const door::TPagePoint& point) { return {point.X, point.Y}; }
 
 }  // namespace
 
-QString SummaryText(const door::TDoorSummary& lines) {
-  QStringList texts;
-  for (const std::string& line : lines) texts.append(Text(line));
-  return texts.join(u'\n');
+// A line's height and a digit's width.
+door::TPageSpec ShopDrawingPageSpec(QSizeF area) {
+  const QFontMetricsF metrics(DrawingFont());
+  return {area.width(), area.height(), metrics.height(), metrics.horizontalAdvance(u'0')};
 }
 
-void PaintShopDrawing(QPainter& painter, const door::TShopDrawing& drawing, QSizeF area) {
-  const door::TPageSpec spec = PageSpec(area);
-  const double textHeight = spec.TextHeight;
-  const door::TShopDrawingPage page = door::LayoutShopDrawingPage(drawing, spec);
+void PaintShopDrawing(QPainter& painter, const door::TShopDrawingPage& page, double width) {
+  const double textHeight = QFontMetricsF(DrawingFont()).height();
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -71,43 +56,12 @@ void PaintShopDrawing(QPainter& painter, const door::TShopDrawing& drawing, QSiz
     painter.save();
     painter.translate(Point(label.Centre));
     if (label.Vertical) painter.rotate(-90);
-    painter.drawText(centred, Qt::AlignCenter, Text(label.Text));
+    painter.drawText(centred, Qt::AlignCenter, QtText(label.Text));
     painter.restore();
   }
   for (const door::TCaptionLine& line : page.Caption) {
-    painter.drawText(QRectF(Point(line.TopLeft), QSizeF(area.width(), textHeight)),
-                     Qt::AlignLeft | Qt::AlignVCenter, Text(line.Text));
+    painter.drawText(QRectF(Point(line.TopLeft), QSizeF(width, textHeight)),
+                     Qt::AlignLeft | Qt::AlignVCenter, QtText(line.Text));
   }
   painter.restore();
-}
-
-QPageLayout ShopDrawingPageLayout(const door::TShopDrawing& drawing) {
-  const QPageSize paper(QLocale().measurementSystem() == QLocale::ImperialUSSystem
-                            ? QPageSize::Letter
-                            : QPageSize::A4);
-  QPageLayout layout(paper, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                     QPageLayout::Millimeter);
-  const QSizeF portrait = layout.paintRect(QPageLayout::Point).size();
-  if (door::PrefersLandscape(drawing, PageSpec(portrait))) {
-    layout.setOrientation(QPageLayout::Landscape);
-  }
-  return layout;
-}
-
-bool PaintShopDrawingPage(QPagedPaintDevice& device, const door::TShopDrawing& drawing) {
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  // The painter starts at the top-left corner inside the margins, in the
-  // device's pixels; the drawing is laid out in points.
-  painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-  PaintShopDrawing(painter, drawing, device.pageLayout().paintRect(QPageLayout::Point).size());
-  return painter.end();
-}
-
-bool WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing) {
-  QPdfWriter pdf(&output);
-  pdf.setPageLayout(ShopDrawingPageLayout(drawing));
-  pdf.setTitle(Text(drawing.Caption.front()));
-  pdf.setCreator(QStringLiteral("Door Sketch"));
-  return PaintShopDrawingPage(pdf, drawing);
 }

@@ -1,34 +1,19 @@
 #pragma once
 
-#include <QPageLayout>
 #include <QSizeF>
 
 #include "ShopDrawing.h"
 
-class QIODevice;
-class QString;
-class QPagedPaintDevice;
 class QPainter;
-
-// The summary lines as one text, joined by line breaks, blanks kept: the
-// drawing's description, and what Copy puts on the clipboard.
-QString SummaryText(const door::TDoorSummary& lines);
 
 // Paints the core's shop drawing with QPainter: the door's rectangles black
 // on white as in the picture, thin dimension lines with their values, and
-// the summary as a caption. The painter's units are points, with the
-// origin at the top-left corner of an area of `area` points.
-void PaintShopDrawing(QPainter& painter, const door::TShopDrawing& drawing, QSizeF area);
+// the summary as a caption.
 
-// The page a drawing goes on: the locale's paper (Letter where US measures
-// are the custom, A4 elsewhere), turned whichever way the drawing comes out
-// larger, with margins of 15 mm.
-QPageLayout ShopDrawingPageLayout(const door::TShopDrawing& drawing);
+// The measures of the drawing's text on a page whose area inside the
+// margins is `area` points, as the core lays a page out with them.
+door::TPageSpec ShopDrawingPageSpec(QSizeF area);
 
-// One page on a PDF writer or a printer, inside the margins of the device's
-// own page layout. False when the device cannot be painted on.
-bool PaintShopDrawingPage(QPagedPaintDevice& device, const door::TShopDrawing& drawing);
-
-// The drawing as a PDF document of one page (ShopDrawingPageLayout), written
-// to `output`. False when the document could not be made.
-bool WriteShopDrawingPdf(QIODevice& output, const door::TShopDrawing& drawing);
+// Paints a page laid out in points; the painter's origin is the top-left
+// corner of the area, `width` points wide, that the page was laid out in.
+void PaintShopDrawing(QPainter& painter, const door::TShopDrawingPage& page, double width);

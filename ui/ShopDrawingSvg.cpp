@@ -5,13 +5,14 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <QSvgGenerator>
 
+#include "CoreText.h"
 #include "ShopDrawingPainter.h"
 
-bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing) {
-  const QPageLayout layout = ShopDrawingPageLayout(drawing);
+std::optional<QString> WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing,
+                                           const TShopDrawingSheet& sheet) {
+  const QPageLayout& layout = sheet.Layout;
   // Tenths of a millimetre: A4 and Letter are whole numbers of them, and
   // the generator's size is in whole units.
   constexpr int kUnitsPerInch = 254;
@@ -21,12 +22,13 @@ bool WriteShopDrawingSvg(QIODevice& output, const door::TShopDrawing& drawing) {
   svg.setResolution(kUnitsPerInch);
   svg.setSize(page);
   svg.setViewBox(QRect(QPoint(0, 0), page));
-  svg.setTitle(QString::fromStdString(drawing.Caption.front()));
+  svg.setTitle(QtText(drawing.Caption.front()));
   svg.setDescription(SummaryText(drawing.Caption));
   QPainter painter;
-  if (!painter.begin(&svg)) return false;
+  if (!painter.begin(&svg)) return QStringLiteral("the drawing could not be made");
   painter.translate(layout.paintRect(QPageLayout::Millimeter).topLeft() * 10);
   painter.scale(kUnitsPerInch / 72.0, kUnitsPerInch / 72.0);
-  PaintShopDrawing(painter, drawing, layout.paintRect(QPageLayout::Point).size());
-  return painter.end();
+  PaintShopDrawing(painter, sheet.Page, layout.paintRect(QPageLayout::Point).width());
+  if (!painter.end()) return QStringLiteral("the drawing could not be made");
+  return std::nullopt;
 }

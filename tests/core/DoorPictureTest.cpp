@@ -9,8 +9,8 @@
 namespace door {
 namespace {
 
-using testing::TRecordingSurface;
-using testing::TRect;
+using doortest::TRecordingSurface;
+using doortest::TRect;
 
 std::vector<TRect> Draw(const TDoorSpec& spec, int width, int height) {
   TRecordingSurface surface(width, height);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {68, 437, 68, 547},
                                   {76, 69, 76, 429},
                                   {76, 437, 76, 547}}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace door

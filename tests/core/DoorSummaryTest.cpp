@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Door dimensions: 2147483647 W x 2147483647 H with 4 sections",
                       "Mullion width is 1073741823", "Upper Section openings: -805306367 W x 0 H  ",
                       "Lower Section openings: -805306367 W x -1073741822 H  "}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace door

@@ -11,9 +11,9 @@
 namespace door {
 namespace {
 
-using testing::TLines;
-using testing::TOwnedRaster;
-using testing::TRecordingSurface;
+using doortest::TLines;
+using doortest::TOwnedRaster;
+using doortest::TRecordingSurface;
 
 const std::vector<std::string> kDescription{"An exercise to draw doors"};
 const TDoorFieldTexts kInitial{"35", "500", "1018", "2100"};

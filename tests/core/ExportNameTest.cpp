@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTargetCase{
             "other_extension_gets_the_chosen_one_too", "door.v2", Pdf, {"door.v2.pdf", Pdf}},
         TTargetCase{"trailing_dot", "door.", Png, {"door.png", Png}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace door

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                         nullopt},
         TConversionCase{"very_long_digits_fail", std::string(100000, '1'), nullopt},
         TConversionCase{"very_long_zeros_read_as_zero", std::string(100000, '0'), 0}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace door

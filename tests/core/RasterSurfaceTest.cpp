@@ -11,7 +11,7 @@
 namespace door {
 namespace {
 
-using testing::TOwnedRaster;
+using doortest::TOwnedRaster;
 using Rows = std::vector<std::string>;
 
 TEST(RasterSurface, StartsAllWhite) {
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCutCase{"top", 1, -2, 5, 3, {"##..##", "##..##", "######", "######", "######"}},
         TCutCase{"bottom", 1, 2, 5, 8, {"######", "######", "######", "##..##", "##..##"}},
         TCutCase{"all_four", -1, -1, 7, 6, {"......", "......", "......", "......", "......"}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 TEST(RasterSurface, RejectsABufferThatCannotHoldItsSize) {
   std::uint32_t pixel = 0;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckCase{"largest_mullion_one_too_wide",
                    {"1073741824", "1", "2147483647", "2147483647"},
                    {kHOB}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 TEST(ReadDoorSpec, ReadsEveryFieldAndTheSectionCount) {
   const auto result = ReadDoorSpec({"35", "500", "1018", " $834"}, 3, [](std::string_view) {});
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                      -805306367,
                      0,
                      -1073741822}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace door

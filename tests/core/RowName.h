@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace door::testing {
+namespace doortest {
 
 // Names each parameterised case after its row's Name, so a failure says
 // which edge case broke.
@@ -15,4 +15,4 @@ struct TRowName {
   }
 };
 
-}  // namespace door::testing
+}  // namespace doortest

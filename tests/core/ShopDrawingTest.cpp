@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {Right, 0, 1073741823, 2147483646, 1073741823, "1073741823"},
                                     {Right, 0, 2147483646, 1073741824, -1073741822, "-1073741822"},
                                     {Right, 1, 2147483646, 2147483647, 1, "1"}}}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 struct TNamedDoor {
   const char* Name;
@@ -154,10 +154,10 @@ TEST(ShopDrawing, RectanglesAreThePicturesAtUnitScale) {
                                 .SectionPx = static_cast<std::int32_t>(SectionW(spec)),
                                 .DoorHPx = spec.DoorH,
                                 .DoorWPx = spec.DoorW};
-    testing::TRecordingSurface surface(spec.DoorW, spec.DoorH);
+    doortest::TRecordingSurface surface(spec.DoorW, spec.DoorH);
     PaintDoorPicture(unscaled, spec.Frames, surface);
     std::vector<TUnitRect> expected;
-    for (const testing::TRect& rect : surface.Rects) {
+    for (const doortest::TRect& rect : surface.Rects) {
       expected.push_back({rect.X1, rect.Y1, rect.X2, rect.Y2});
     }
     EXPECT_EQ(MakeShopDrawing(spec).Rects, expected) << door.Name;
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TPageCase{"mullion_inside_the_bottom_border", kMullionInBorder, kA4},
                       TPageCase{"openings_outside_the_door", kOpeningsOutside, kA4},
                       TPageCase{"largest_values", kHuge, kA4}),
-    testing::TRowName{});
+    doortest::TRowName{});
 
 // A page of 1000 x 1000 with text 10 high: one row of dimensions at the
 // top, bottom and left reaches 32.5 out, the two on the right 52.5; the

@@ -60,7 +60,7 @@ constexpr auto kSettleTime = std::chrono::milliseconds(300);
 // initial values, drawn by the core itself on a white picture of the
 // given size.
 QImage InitialDoorPicture(int width, int height) {
-  harness::TCorePicture picture(QSize(width, height));
+  doortest::TCorePicture picture(QSize(width, height));
   const std::vector<std::string> messages = picture.Press({"35", "500", "1018", "2100"}, 1);
   if (!messages.empty()) {
     throw std::runtime_error("the core refused the initial values: " + messages.front());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, as `cmake --install` would for a
 # package, and checks what lands there: the program, its desktop entry and
-# metainfo (both as the freedesktop validators want them), and its icon in
-# the hicolor theme, scalable and in every rendered size.
+# metainfo (both as the freedesktop validators want them), its icon in
+# the hicolor theme, scalable and in every rendered size, its manual page,
+# copyright and changelog.
 #   installed-files.sh BUILD_DIR [CMAKE]
 set -euo pipefail
 
@@ -26,6 +27,9 @@ expected=(
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
+  share/man/man1/doorsketch.1.gz
+  share/doc/doorsketch/copyright
+  share/doc/doorsketch/changelog.gz
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")

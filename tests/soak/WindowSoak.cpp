@@ -203,10 +203,10 @@ std::string MemoText(const std::vector<std::string>& lines) {
 
 // What the window showed of the messages, with how many of them were not
 // titled with the program's name or had more or other than one OK button.
-std::vector<std::string> MessageTexts(const std::vector<harness::TShownMessage>& messages,
+std::vector<std::string> MessageTexts(const std::vector<doortest::TShownMessage>& messages,
                                       long& odd) {
   std::vector<std::string> texts;
-  for (const harness::TShownMessage& message : messages) {
+  for (const doortest::TShownMessage& message : messages) {
     texts.push_back(message.Text.toStdString());
     if (message.Title != QApplication::applicationDisplayName() || message.Buttons != 1 ||
         !message.HasOk) {
@@ -300,9 +300,9 @@ int main(int argc, char* argv[]) {
   QLineEdit* const fields[] = {form.MullionWEdt, form.MullionHOBEdt, form.DoorWEdt, form.DoorHEdt};
 
   TPressSequence sequence;
-  harness::TMessageCloser closer;
+  doortest::TMessageCloser closer;
   // Made at the first press, as the bitmap is, and never cleared, like it.
-  std::optional<harness::TCorePicture> reference;
+  std::optional<doortest::TCorePicture> reference;
   long passed = 0;
   long messages = 0;
   long odd = 0;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace harness {
+namespace doortest {
 
 TCorePicture::TCorePicture(QSize size)
     : Image_(size, QImage::Format_RGB32),
@@ -19,4 +19,4 @@ std::vector<std::string> TCorePicture::Press(const door::TDoorFieldTexts& texts,
   return messages;
 }
 
-}  // namespace harness
+}  // namespace doortest

@@ -8,7 +8,7 @@
 #include "Door.h"
 #include "TestSurfaces.h"
 
-namespace harness {
+namespace doortest {
 
 // The door core's own drawing of presses onto a QImage, as the window's
 // picture area gets it: white when made, each press drawn over the last.
@@ -31,7 +31,7 @@ class TCorePicture {
  private:
   QImage Image_;
   door::TRasterSurface Surface_;
-  door::testing::TLines Lines_;
+  doortest::TLines Lines_;
 };
 
-}  // namespace harness
+}  // namespace doortest

@@ -7,7 +7,7 @@
 #include "PictureSurface.h"
 #include "RasterSurface.h"
 
-namespace door::testing {
+namespace doortest {
 
 struct TRect {
   int X1, Y1, X2, Y2;
@@ -15,7 +15,7 @@ struct TRect {
 };
 
 // Remembers every rectangle, in order.
-class TRecordingSurface final : public TPictureSurface {
+class TRecordingSurface final : public door::TPictureSurface {
  public:
   TRecordingSurface(int width, int height) : Width_(width), Height_(height) {}
   int Width() const override { return Width_; }
@@ -44,7 +44,9 @@ class TOwnedRaster {
       std::string row;
       for (std::size_t x = 0; x < static_cast<std::size_t>(Width_); ++x) {
         const auto pixel = Pixels[at + x];
-        row += pixel == TRasterSurface::kBlack ? '#' : pixel == TRasterSurface::kWhite ? '.' : '?';
+        row += pixel == door::TRasterSurface::kBlack   ? '#'
+               : pixel == door::TRasterSurface::kWhite ? '.'
+                                                       : '?';
       }
       rows.push_back(row);
     }
@@ -56,15 +58,15 @@ class TOwnedRaster {
 
  public:
   std::vector<std::uint32_t> Pixels;
-  TRasterSurface Surface;
+  door::TRasterSurface Surface;
 };
 
 // The text area's lines.
-class TLines final : public TLineList {
+class TLines final : public door::TLineList {
  public:
   void Clear() override { Lines.clear(); }
   void Add(std::string_view line) override { Lines.emplace_back(line); }
   std::vector<std::string> Lines;
 };
 
-}  // namespace door::testing
+}  // namespace doortest

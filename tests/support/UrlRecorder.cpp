@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <utility>
 
-namespace harness {
+namespace doortest {
 
 TUrlRecorder::TUrlRecorder(QString scheme) : Scheme_(std::move(scheme)) {
   QDesktopServices::setUrlHandler(Scheme_, this, "Open");
@@ -13,4 +13,4 @@ TUrlRecorder::~TUrlRecorder() { QDesktopServices::unsetUrlHandler(Scheme_); }
 
 void TUrlRecorder::Open(const QUrl& url) { Urls.append(url); }
 
-}  // namespace harness
+}  // namespace doortest

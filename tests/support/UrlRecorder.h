@@ -5,7 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace harness {
+namespace doortest {
 
 // Stands in for the browser while it lives: receives every address of its
 // scheme that the window asks the desktop to open.
@@ -27,4 +27,4 @@ class TUrlRecorder : public QObject {
   QString Scheme_;
 };
 
-}  // namespace harness
+}  // namespace doortest

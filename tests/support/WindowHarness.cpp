@@ -10,9 +10,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
-namespace harness {
+namespace doortest {
 
 bool ShowActive(QWidget& window) {
   window.show();
@@ -32,6 +33,42 @@ QImage ShownPixels(QWidget& window, const QWidget& child, const QRect& part) {
                            : window.screen()->grabWindow(window.winId(), area.x(), area.y(),
                                                          area.width(), area.height());
   return shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QSize DeviceSize(const QWidget& widget) {
+  return (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize();
+}
+
+QString Difference(const QImage& shown, const QImage& expected) {
+  if (shown.size() != expected.size()) {
+    return QStringLiteral("size %1x%2, expected %3x%4")
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(expected.width())
+        .arg(expected.height());
+  }
+  qsizetype differing = 0;
+  std::optional<QPoint> first;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
+      ++differing;
+      if (!first) first = QPoint(x, y);
+    }
+  }
+  if (differing == 0) return {};
+  return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
+      .arg(differing)
+      .arg(first->x())
+      .arg(first->y())
+      .arg(shown.pixel(*first), 8, 16)
+      .arg(expected.pixel(*first), 8, 16);
+}
+
+QImage Filled(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
 }
 
 qreal OffCentre(const QWidget& window) {
@@ -72,4 +109,4 @@ void TMessageCloser::CloseOpenMessage() {
   }
 }
 
-}  // namespace harness
+}  // namespace doortest

@@ -3,9 +3,11 @@
 // What the tests and benchmarks that drive the real window share: showing
 // it, and answering its message boxes as a user would.
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -15,7 +17,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace harness {
+namespace doortest {
 
 // Shows a window and waits until it has the focus; whether it got it.
 bool ShowActive(QWidget& window);
@@ -25,6 +27,16 @@ bool ShowActive(QWidget& window);
 // the child, or a part of it (in its own coordinates).
 QImage ShownPixels(QWidget& window, const QWidget& child);
 QImage ShownPixels(QWidget& window, const QWidget& child, const QRect& part);
+
+// A widget's size in device pixels.
+QSize DeviceSize(const QWidget& widget);
+
+// An image of one colour.
+QImage Filled(QSize size, QColor colour);
+
+// Empty when the images match pixel for pixel; otherwise how many pixels
+// differ and where the first is.
+QString Difference(const QImage& shown, const QImage& expected);
 
 // How far a window's middle lies from its screen's, or from a rectangle's,
 // along the worse axis.
@@ -60,4 +72,4 @@ class TMessageCloser {
   QTimer Timer_;
 };
 
-}  // namespace harness
+}  // namespace doortest

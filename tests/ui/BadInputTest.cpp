@@ -1,7 +1,8 @@
 // Texts a person may type or paste into the window's fields, entered the
 // way they would be (keys, or the clipboard), offscreen. A refused text
 // gives exactly its field's message, in the checks' order; the field keeps
-// what was entered; memo and picture stay as the last drawing left them.
+// what was entered; memo and picture stay as they were, on the first press
+// as after a drawing.
 // A few texts only look refused: Qt drops typed control characters, a long
 // run of leading blanks is still a number, and a field keeps only the first
 // line of what is pasted into it.
@@ -15,15 +16,26 @@
 #include <vector>
 
 #include "Application.h"
+#include "FormDriver.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "WindowHarness.h"
 
 namespace {
 
-using harness::ShowActive;
-using harness::TMessageCloser;
-using harness::TShownMessage;
+using doortest::DescriptionLines;
+using doortest::DeviceSize;
+using doortest::Difference;
+using doortest::Entered;
+using doortest::Filled;
+using doortest::InitialEntry;
+using doortest::InitialSummary;
+using doortest::MemoLines;
+using doortest::ShowActive;
+using doortest::ShownPicture;
+using doortest::TDoorEntry;
+using doortest::TMessageCloser;
+using doortest::TShownMessage;
 
 enum class TEntry { Typed, Pasted };
 
@@ -39,12 +51,6 @@ constexpr TField kFields[] = {
     {"DoorHEdt", "Invalid Door Door Height"},
     {"MullionHOBEdt", "Invalid Mullion Height Above Base"},
 };
-
-const QStringList kInitialSummary = {
-    QStringLiteral("Door dimensions: 1018 W x 2100 H with 2 sections"),
-    QStringLiteral("Mullion width is 35"),
-    QStringLiteral("Upper Section openings: 456 W x 1530 H  "),
-    QStringLiteral("Lower Section openings: 456 W x 465 H  ")};
 
 constexpr qsizetype kMegabyte = qsizetype{1} << 20;
 
@@ -83,9 +89,18 @@ void Enter(QLineEdit& field, const QString& text, TEntry entry) {
   }
 }
 
-QLineEdit* Field(TForm1& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
+// The messages shown, in order, each in a box of its own titled with the
+// program's name, with one button, in the middle of the screen.
+void CompareMessages(const TMessageCloser& closer, const QStringList& texts) {
+  QCOMPARE(closer.Texts(), texts);
+  for (const TShownMessage& message : closer.Messages) {
+    QCOMPARE(message.Title, QApplication::applicationDisplayName());
+    QCOMPARE(message.Buttons, 1);
+    QVERIFY2(message.OffCentre <= 1, qPrintable(QString::number(message.OffCentre)));
+  }
+}
 
-QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
+QLineEdit* Field(TForm1& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
 
 }  // namespace
 
@@ -95,6 +110,8 @@ class TBadInputTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void refusedOnAnyPress_data();
+  void refusedOnAnyPress();
   void refused_data();
   void refused();
   void acceptedAfterAll_data();
@@ -154,6 +171,80 @@ void TBadInputTest::refused_data() {
   }
 }
 
+void TBadInputTest::refusedOnAnyPress_data() {
+  QTest::addColumn<TDoorEntry>("texts");
+  QTest::addColumn<QStringList>("messages");
+
+  const QString mullionW = QStringLiteral("Invalid Mullion Width");
+  const QString doorW = QStringLiteral("Invalid Door Width");
+  const QString doorH = QStringLiteral("Invalid Door Door Height");
+  const QString hob = QStringLiteral("Invalid Mullion Height Above Base");
+  auto with = [](auto change) {
+    TDoorEntry texts = InitialEntry();
+    change(texts);
+    return texts;
+  };
+
+  QTest::newRow("all four empty") << TDoorEntry{} << QStringList{mullionW, doorW, doorH, hob};
+  QTest::newRow("mullion width and door width empty") << with([](TDoorEntry& t) {
+    t.MullionW.clear();
+    t.DoorW.clear();
+  }) << QStringList{mullionW, doorW};
+  QTest::newRow("door height with a trailing blank")
+      << with([](TDoorEntry& t) { t.DoorH = QStringLiteral("2100 "); }) << QStringList{doorH};
+  QTest::newRow("mullion one above the top")
+      << with([](TDoorEntry& t) { t.MullionHOB = QStringLiteral("2031"); }) << QStringList{hob};
+  QTest::newRow("negative mullion width")
+      << with([](TDoorEntry& t) { t.MullionW = QStringLiteral("-35"); }) << QStringList{mullionW};
+  QTest::newRow("long text") << with([](TDoorEntry& t) { t.DoorW = QString(3000, u'9'); })
+                             << QStringList{doorW};
+  QTest::newRow("control character")
+      << with([](TDoorEntry& t) { t.DoorW = QStringLiteral("10\t18"); }) << QStringList{doorW};
+  QTest::newRow("full-width digits")
+      << with([](TDoorEntry& t) { t.DoorH = QStringLiteral("\uFF12\uFF11\uFF10\uFF10"); })
+      << QStringList{doorH};
+}
+
+// A bad press shows its messages in order and changes nothing else: not on
+// the very first press (which only turns the picture area white) and not
+// after a drawing.
+void TBadInputTest::refusedOnAnyPress() {
+  QFETCH(TDoorEntry, texts);
+  QFETCH(QStringList, messages);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  const QImage white = Filled(DeviceSize(*form.Image1), Qt::white);
+
+  doortest::Enter(form, texts);
+  {
+    TMessageCloser closer;
+    QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
+    CompareMessages(closer, messages);
+    if (QTest::currentTestFailed()) return;
+  }
+  QCOMPARE(MemoLines(form), DescriptionLines());
+  QTRY_COMPARE(Difference(ShownPicture(form), white), QString());
+  QCOMPARE(Entered(form).DoorW, texts.DoorW);
+  QCOMPARE(Entered(form).DoorH, texts.DoorH);
+
+  doortest::Enter(form, InitialEntry());
+  form.DrawBtn->click();
+  QTRY_VERIFY(!Difference(ShownPicture(form), white).isEmpty());
+  const QImage drawn = ShownPicture(form);
+
+  doortest::Enter(form, texts);
+  {
+    TMessageCloser closer;
+    form.DrawBtn->click();
+    QCOMPARE(closer.Texts(), messages);
+  }
+  QCOMPARE(MemoLines(form), InitialSummary());
+  QCoreApplication::processEvents();
+  QCOMPARE(Difference(ShownPicture(form), drawn), QString());
+  QCOMPARE(Entered(form).MullionW, texts.MullionW);
+  QCOMPARE(Entered(form).MullionHOB, texts.MullionHOB);
+}
+
 // After a drawing, a refused text shows its messages and leaves everything
 // else as it was.
 void TBadInputTest::refused() {
@@ -164,7 +255,7 @@ void TBadInputTest::refused() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
   const QImage drawn = form.Image1->Picture();
 
   for (const QString& name : fields) {
@@ -176,13 +267,10 @@ void TBadInputTest::refused() {
   TMessageCloser closer;
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
 
-  QCOMPARE(closer.Texts(), messages);
-  for (const TShownMessage& message : closer.Messages) {
-    QCOMPARE(message.Title, QApplication::applicationDisplayName());
-    QCOMPARE(message.Buttons, 1);
-  }
+  CompareMessages(closer, messages);
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
   QVERIFY(form.Image1->Picture() == drawn);
   for (const QString& name : fields) {
     QVERIFY2(Field(form, name)->text() == text,
@@ -227,7 +315,7 @@ void TBadInputTest::acceptedAfterAll() {
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
 
   QCOMPARE(closer.Texts(), QStringList());
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
   QVERIFY(form.Image1->HasPicture());
 }
 

@@ -7,10 +7,11 @@
 #include <cstdio>
 
 #include "Application.h"
+#include "CoreText.h"
+#include "ExportActions.h"
 #include "ExportName.h"
 #include "MainWindow.h"
 #include "RadioGroup.h"
-#include "SketchExport.h"
 
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
@@ -26,9 +27,8 @@ int main(int argc, char* argv[]) {
   form.NbrFramesGrp->SetItemIndex(sections - 1);
   form.DrawBtnClick();
   for (const QString& file : args.mid(1)) {
-    const door::TExportTarget target =
-        door::ExportTarget(file.toStdString(), door::TExportFormat::Pdf);
-    if (!form.SketchExport->Save(QString::fromStdString(target.FileName), target.Format)) return 1;
+    const door::TExportTarget target = door::ExportTarget(CoreText(file), door::TExportFormat::Pdf);
+    if (!form.ExportActions->Save(QtText(target.FileName), target.Format)) return 1;
     std::printf("wrote %s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
   }
   return 0;

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -35,63 +37,52 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include "Application.h"
+#include "CoreText.h"
 #include "DoorSummary.h"
+#include "ExportActions.h"
+#include "FormDriver.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "ShopDrawing.h"
-#include "ShopDrawingPainter.h"
-#include "SketchExport.h"
+#include "ShopDrawingSheet.h"
+#include "ShopDrawingSvg.h"
 #include "WindowHarness.h"
 
 namespace {
 
-using harness::ShowActive;
-using harness::TMessageCloser;
+using doortest::InitialEntry;
+using doortest::Press;
+using doortest::ShowActive;
+using doortest::ShownPicture;
+using doortest::SpecOf;
+using doortest::TDoorEntry;
+using doortest::TMessageCloser;
 
-struct TDoorInput {
-  QString MullionW, MullionHOB, DoorW, DoorH;
-  int Item;  // the section count's chosen item, 0 to 3
-};
-
-const TDoorInput kInitialDoor{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
-                              QStringLiteral("2100"), 1};
-const TDoorInput kFourSections{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
+const TDoorEntry kInitialDoor = InitialEntry();
+const TDoorEntry kFourSections{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
                                QStringLiteral("2100"), 3};
-const TDoorInput kMullionInBorder{QStringLiteral("35"), QStringLiteral("20"),
+const TDoorEntry kMullionInBorder{QStringLiteral("35"), QStringLiteral("20"),
                                   QStringLiteral("1018"), QStringLiteral("2100"), 1};
-const TDoorInput kWideDoor{QStringLiteral("50"), QStringLiteral("400"), QStringLiteral("3000"),
+const TDoorEntry kWideDoor{QStringLiteral("50"), QStringLiteral("400"), QStringLiteral("3000"),
                            QStringLiteral("1000"), 2};
 
-door::TDoorSpec SpecOf(const TDoorInput& input) {
-  return {input.DoorH.toInt(), input.DoorW.toInt(), input.Item + 1, input.MullionHOB.toInt(),
-          input.MullionW.toInt()};
+// What Copy must put on the clipboard as text for a door.
+QString SummaryOf(const TDoorEntry& entry) {
+  return SummaryText(door::DoorSummaryLines(SpecOf(entry)));
 }
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QString SummaryText(const door::TDoorSpec& spec) {
-  QStringList lines;
-  for (const std::string& line : door::DoorSummaryLines(spec)) lines.append(Text(line));
-  return lines.join(u'\n');
-}
-
-void Press(TForm1& form, const TDoorInput& input) {
-  form.MullionWEdt->setText(input.MullionW);
-  form.MullionHOBEdt->setText(input.MullionHOB);
-  form.DoorWEdt->setText(input.DoorW);
-  form.DoorHEdt->setText(input.DoorH);
-  form.NbrFramesGrp->SetItemIndex(input.Item);
-  form.DrawBtn->click();
-}
-
-// The picture area as the window has put it on the screen.
-QImage ShownPicture(TForm1& form) { return harness::ShownPixels(form, *form.Image1); }
 
 bool ClipboardHasPng() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -208,9 +199,15 @@ TToolRun RunTool(const QString& tool, const QStringList& arguments) {
   return {process.readAllStandardOutput(), {}};
 }
 
-#define SKIP_WITHOUT(tool)                                            \
-  if (QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty()) \
-    QSKIP(tool " (poppler-utils) is not installed: the PDF is not read back");
+// Why a PDF cannot be read back here; empty when poppler's tools are at hand.
+QString PdfReaderMissing() {
+  for (const QString& tool : {QStringLiteral("pdftotext"), QStringLiteral("pdftoppm")}) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+      return tool + QStringLiteral(" (poppler-utils) is not installed: the PDF is not read back");
+    }
+  }
+  return {};
+}
 
 QStringList PdfWords(const QString& file) {
   const TToolRun run = RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
@@ -256,19 +253,82 @@ QSizeF ExpectedPaperMillimetres(const door::TShopDrawing& drawing) {
                             ? QPageSize::Letter
                             : QPageSize::A4);
   const QSizeF size = paper.size(QPageSize::Millimeter);
-  const bool landscape = ShopDrawingPageLayout(drawing).orientation() == QPageLayout::Landscape;
+  const bool landscape = ShopDrawingSheet(drawing).Layout.orientation() == QPageLayout::Landscape;
   return landscape ? size.transposed() : size;
 }
 
+// Readies a save's folder: makes what must be there beforehand and returns
+// the file the save is to write, or nothing where this user cannot be
+// kept from writing it.
+using TTarget = std::function<QString(const QString& folder)>;
+
+TTarget NewFile(const QString& name) {
+  return [name](const QString& folder) { return folder + u'/' + name; };
+}
+
+TTarget OldFile(const QString& name, const QByteArray& content) {
+  return [name, content](const QString& folder) {
+    const QString file = folder + u'/' + name;
+    QFile old(file);
+    if (!old.open(QIODevice::WriteOnly) || old.write(content) != content.size()) return QString();
+    return file;
+  };
+}
+
+// A file in a folder this user may not write into. Root may write into it
+// all the same, and on Windows a folder's read-only attribute stops nobody.
+TTarget InReadOnlyFolder(const QString& name, const QByteArray& old) {
+  return [made = OldFile(name, old)](const QString& folder) {
+    const QString file = made(folder);
+    if (file.isEmpty() || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner)) {
+      return QString();
+    }
+    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+      probe.remove();
+      return QString();
+    }
+    return file;
+  };
+}
+
+TTarget NameOfAFolder(const QString& name) {
+  return [name](const QString& folder) {
+    const QString file = folder + u'/' + name;
+    return QDir().mkdir(file) ? file : QString();
+  };
+}
+
+// Each name in a folder with what its file holds, or that it is a folder.
+QMap<QString, QByteArray> Contents(const QString& folder) {
+  QMap<QString, QByteArray> contents;
+  for (const QString& name : FilesIn(folder)) {
+    QFile file(folder + u'/' + name);
+    if (QFileInfo(file).isDir()) {
+      contents.insert(name, QByteArrayLiteral("(a folder)"));
+    } else {
+      contents.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+  }
+  return contents;
+}
+
+// Runs this program as saveCutShort's child.
+constexpr char kSaveArgument[] = "--save-cut-short";
+#ifdef Q_OS_UNIX
+// Smaller than any file the program saves.
+constexpr rlim_t kSizeLimit = 1024;
+#endif
+
 }  // namespace
 
-Q_DECLARE_METATYPE(TDoorInput)
+Q_DECLARE_METATYPE(TTarget)
 
 class TExportTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init();
+  void cleanup();
   void actionsWaitForTheFirstDrawing();
   void copy_data();
   void copy();
@@ -293,6 +353,8 @@ class TExportTest : public QObject {
   void failedSave();
   void longPathInAMessage();
   void fileOnAReadOnlyMount();
+  void saveCutShort_data();
+  void saveCutShort();
 
  private:
   // A fresh, empty folder for each test, and one for its settings.
@@ -311,13 +373,19 @@ void TExportTest::init() {
   QApplication::clipboard()->clear();
 }
 
+// A read-only folder is made writable again, so it can be removed.
+void TExportTest::cleanup() {
+  QFile::setPermissions(Folder_->filePath(QStringLiteral("out")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // Nothing to take away before a press has drawn; a press that fails leaves
 // the last door in place.
 void TExportTest::actionsWaitForTheFirstDrawing() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  const auto actions = {form.SketchExport->CopyAction, form.SketchExport->SaveAsAction,
-                        form.SketchExport->PrintAction};
+  const auto actions = {form.ExportActions->CopyAction, form.ExportActions->SaveAsAction,
+                        form.ExportActions->PrintAction};
   for (QAction* action : actions) QVERIFY(!action->isEnabled());
 
   {
@@ -353,11 +421,11 @@ void TExportTest::actionsWaitForTheFirstDrawing() {
   QVERIFY(QTest::qWaitForWindowActive(&form));
   form.DrawBtn->setFocus();
   QTest::keyClick(form.windowHandle(), Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(QApplication::clipboard()->text(), SummaryText(SpecOf(kFourSections)));
+  QCOMPARE(QApplication::clipboard()->text(), SummaryOf(kFourSections));
 }
 
 void TExportTest::copy_data() {
-  QTest::addColumn<TDoorInput>("door");
+  QTest::addColumn<TDoorEntry>("door");
   QTest::addColumn<bool>("throughTheMenu");
   QTest::newRow("initial door, Ctrl+C") << kInitialDoor << false;
   QTest::newRow("four sections, Ctrl+C") << kFourSections << false;
@@ -367,7 +435,7 @@ void TExportTest::copy_data() {
 // The clipboard gets the picture area exactly as shown, earlier outlines
 // included, and the summary byte for byte, trailing blanks kept.
 void TExportTest::copy() {
-  QFETCH(TDoorInput, door);
+  QFETCH(TDoorEntry, door);
   QFETCH(bool, throughTheMenu);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
@@ -390,7 +458,7 @@ void TExportTest::copy() {
   const QImage copied = QImage::fromData(data->data(QStringLiteral("image/png")), "png");
   QVERIFY(!copied.isNull());
   QTRY_COMPARE(Rgb32(copied), Rgb32(ShownPicture(form)));
-  QCOMPARE(data->text().toUtf8(), SummaryText(SpecOf(door)).toUtf8());
+  QCOMPARE(data->text().toUtf8(), SummaryOf(door).toUtf8());
 }
 
 void TExportTest::copyKeyInATextControlCopiesItsSelection_data() {
@@ -430,7 +498,7 @@ void TExportTest::keysAndContextMenu() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
-  const TSketchExport& sketch = *form.SketchExport;
+  const TExportActions& sketch = *form.ExportActions;
   QCOMPARE(sketch.CopyAction->shortcut(), QKeySequence(QKeySequence::Copy));
   QCOMPARE(sketch.SaveAsAction->shortcut(), QKeySequence(QKeySequence::Save));
   QCOMPARE(sketch.PrintAction->shortcut(), QKeySequence(QKeySequence::Print));
@@ -458,53 +526,51 @@ void TExportTest::keysAndContextMenu() {
 void TExportTest::saveAsThroughTheDialog_data() {
   QTest::addColumn<QString>("typed");  // empty: the suggested name
   QTest::addColumn<QString>("type");   // empty: the type the dialog offers
-  QTest::addColumn<QString>("written");
+  QTest::addColumn<TTarget>("written");
   QTest::addColumn<QByteArray>("magic");
   QTest::addColumn<QStringList>("questions");
 
   const QByteArray pdf("%PDF-"), png("\x89PNG");
   const QStringList none;
   QTest::newRow("suggested name") << ""
-                                  << ""
-                                  << "door-1018x2100-2.pdf" << pdf << none;
-  QTest::newRow("extension picks the type") << "door.png"
-                                            << ""
-                                            << "door.png" << png << none;
-#if DOORSKETCH_SVG_EXPORT
-  QTest::newRow("no extension takes the chosen type")
-      << "drawing"
-      << "SVG drawing (*.svg)"
-      << "drawing.svg" << QByteArray("<?xml") << none;
-#else
-  QTest::newRow("no extension takes the chosen type") << "drawing"
-                                                      << "PDF document (*.pdf)"
-                                                      << "drawing.pdf" << pdf << none;
-#endif
-  QTest::newRow("other extension gets the chosen one") << "door.v2"
-                                                       << "PNG image (*.png)"
-                                                       << "door.v2.png" << png << none;
+                                  << "" << NewFile(QStringLiteral("door-1018x2100-2.pdf")) << pdf
+                                  << none;
+  QTest::newRow("extension picks the type")
+      << "door.png"
+      << "" << NewFile(QStringLiteral("door.png")) << png << none;
+  if (kWritesSvg) {
+    QTest::newRow("no extension takes the chosen type")
+        << "drawing"
+        << "SVG drawing (*.svg)" << NewFile(QStringLiteral("drawing.svg")) << QByteArray("<?xml")
+        << none;
+  } else {
+    QTest::newRow("no extension takes the chosen type")
+        << "drawing"
+        << "PDF document (*.pdf)" << NewFile(QStringLiteral("drawing.pdf")) << pdf << none;
+  }
+  QTest::newRow("other extension gets the chosen one")
+      << "door.v2"
+      << "PNG image (*.png)" << NewFile(QStringLiteral("door.v2.png")) << png << none;
   // The dialog saw "old", which does not exist; "old.pdf" does, and the
   // answer No keeps it.
+  const QByteArray old("an old file");
   QTest::newRow("added extension names an existing file")
       << "old"
-      << ""
-      << "old.pdf" << QByteArray("an old file")
+      << "" << OldFile(QStringLiteral("old.pdf"), old) << old
       << QStringList{QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")};
 }
 
 void TExportTest::saveAsThroughTheDialog() {
   QFETCH(QString, typed);
   QFETCH(QString, type);
-  QFETCH(QString, written);
+  QFETCH(TTarget, written);
   QFETCH(QByteArray, magic);
   QFETCH(QStringList, questions);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
-  if (written == QLatin1String("old.pdf")) {
-    QFile old(Folder_->filePath(written));
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(magic) == magic.size());
-  }
+  const QString target = written(Folder_->path());
+  QVERIFY(!target.isEmpty());
 
   QString suggested, offeredType;
   TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
@@ -526,17 +592,15 @@ void TExportTest::saveAsThroughTheDialog() {
   form.DrawBtn->setFocus();
   QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
   QVERIFY(dialog.Handled);
-  for (QString& question : questions) {
-    question = question.arg(QDir::toNativeSeparators(Folder_->filePath(written)));
-  }
+  for (QString& question : questions) question = question.arg(QDir::toNativeSeparators(target));
   QCOMPARE(dialog.Messages(), questions);
   QCOMPARE(suggested, QStringLiteral("door-1018x2100-2.pdf"));
   QCOMPARE(offeredType, QStringLiteral("PDF document (*.pdf)"));
 
-  QCOMPARE(FilesIn(Folder_->path()), QStringList{written});
-  QFile file(Folder_->filePath(written));
+  QCOMPARE(FilesIn(Folder_->path()), QStringList{QFileInfo(target).fileName()});
+  QFile file(target);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  QVERIFY2(file.readAll().startsWith(magic), qPrintable(written));
+  QVERIFY2(file.readAll().startsWith(magic), qPrintable(target));
 }
 
 // The first Save As opens in the Documents folder with PDF; the next, in
@@ -560,7 +624,7 @@ void TExportTest::saveAsOpensWhereTheLastSaveWent() {
       box.selectFile(folder + u'/' + typed);
       QMetaObject::invokeMethod(&box, &QDialog::accept);
     });
-    form.SketchExport->SaveAs();
+    form.ExportActions->SaveAs();
     return offer;
   };
 
@@ -598,10 +662,9 @@ void TExportTest::replaceQuestion() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
-  const QByteArray old("an old file");
-  QFile file(Folder_->filePath(QStringLiteral("old.pdf")));
-  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
-  file.close();
+  const QString oldFile = OldFile(QStringLiteral("old.pdf"), "an old file")(Folder_->path());
+  QVERIFY(!oldFile.isEmpty());
+  QFile file(oldFile);
 
   int shown = 0;
   QStringList questions, defaults, offeredAgain;
@@ -632,7 +695,7 @@ void TExportTest::replaceQuestion() {
     }
   });
   answers.start(5);
-  form.SketchExport->SaveAs();
+  form.ExportActions->SaveAs();
   answers.stop();
 
   QCOMPARE(questions,
@@ -652,14 +715,14 @@ void TExportTest::savedPngIsThePictureArea() {
   Press(form, kWideDoor);
   Press(form, kInitialDoor);
   const QString file = Folder_->filePath(QStringLiteral("door.png"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Png));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Png));
   const QImage saved(file);
   QCOMPARE(saved.size(), (QSizeF(form.Image1->size()) * form.devicePixelRatioF()).toSize());
   QTRY_COMPARE(Rgb32(saved), Rgb32(ShownPicture(form)));
 }
 
 void TExportTest::shopDrawings_data() {
-  QTest::addColumn<TDoorInput>("door");
+  QTest::addColumn<TDoorEntry>("door");
   QTest::newRow("initial door") << kInitialDoor;
   QTest::newRow("four sections") << kFourSections;
   QTest::newRow("mullion in the border") << kMullionInBorder;
@@ -670,12 +733,12 @@ void TExportTest::svgHoldsEveryDimension() {
 #if !DOORSKETCH_SVG_EXPORT
   QSKIP("built against a Qt without Qt SVG");
 #else
-  QFETCH(TDoorInput, door);
+  QFETCH(TDoorEntry, door);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, door);
   const QString file = Folder_->filePath(QStringLiteral("door.svg"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Svg));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Svg));
 
   QSvgRenderer renderer(file);
   QVERIFY(renderer.isValid());
@@ -685,31 +748,30 @@ void TExportTest::svgHoldsEveryDimension() {
 
   QStringList expected;
   for (const door::TDimension& dimension : drawing.Dimensions)
-    expected.append(Text(dimension.Text));
-  for (const std::string& line : drawing.Caption) expected.append(Text(line).trimmed());
+    expected.append(QtText(dimension.Text));
+  for (const std::string& line : drawing.Caption) expected.append(QtText(line).trimmed());
   QCOMPARE(SvgTexts(file), expected);
 #endif
 }
 
 void TExportTest::pdfHoldsTheTextAndTheDoorsProportions() {
-  QFETCH(TDoorInput, door);
-  SKIP_WITHOUT("pdftotext");
-  SKIP_WITHOUT("pdftoppm");
+  QFETCH(TDoorEntry, door);
+  if (const QString missing = PdfReaderMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, door);
   const QString file = Folder_->filePath(QStringLiteral("door.pdf"));
-  QVERIFY(form.SketchExport->Save(file, door::TExportFormat::Pdf));
+  QVERIFY(form.ExportActions->Save(file, door::TExportFormat::Pdf));
 
   const door::TDoorSpec spec = SpecOf(door);
   const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
   const QString text = PdfText(file);
   for (const std::string& line : drawing.Caption) {
-    QVERIFY2(text.contains(Text(line).trimmed()), line.c_str());
+    QVERIFY2(text.contains(QtText(line).trimmed()), line.c_str());
   }
   QStringList values = PdfWords(file);
   for (const door::TDimension& dimension : drawing.Dimensions) {
-    QVERIFY2(values.removeOne(Text(dimension.Text)), dimension.Text.c_str());
+    QVERIFY2(values.removeOne(QtText(dimension.Text)), dimension.Text.c_str());
   }
 
   constexpr int kDpi = 100;
@@ -732,20 +794,19 @@ void TExportTest::pdfHoldsTheTextAndTheDoorsProportions() {
 // Through QPrinter to a PDF file, as the print dialog's "print to file"
 // does: the same page as the saved PDF, pixel for pixel.
 void TExportTest::printToPdfGivesTheSamePage() {
-  SKIP_WITHOUT("pdftotext");
-  SKIP_WITHOUT("pdftoppm");
+  if (const QString missing = PdfReaderMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   Press(form, kFourSections);
   const QString saved = Folder_->filePath(QStringLiteral("saved.pdf"));
   const QString printed = Folder_->filePath(QStringLiteral("printed.pdf"));
-  QVERIFY(form.SketchExport->Save(saved, door::TExportFormat::Pdf));
+  QVERIFY(form.ExportActions->Save(saved, door::TExportFormat::Pdf));
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(printed);
-  printer.setPageLayout(ShopDrawingPageLayout(door::MakeShopDrawing(SpecOf(kFourSections))));
-  QVERIFY(form.SketchExport->PrintOn(printer));
+  printer.setPageLayout(ShopDrawingSheet(door::MakeShopDrawing(SpecOf(kFourSections))).Layout);
+  QVERIFY(form.ExportActions->PrintOn(printer));
 
   QCOMPARE(PdfText(printed), PdfText(saved));
   const QImage page = PdfPage(printed, 100);
@@ -785,23 +846,29 @@ void TExportTest::printingWithNoPrinterSaysSo() {
 }
 
 void TExportTest::failedSave_data() {
-  QTest::addColumn<QString>("kind");
+  QTest::addColumn<TTarget>("target");
   QTest::addColumn<int>("format");
-  QTest::newRow("read-only folder, PDF") << "read-only" << int(door::TExportFormat::Pdf);
-  QTest::newRow("read-only folder, PNG") << "read-only" << int(door::TExportFormat::Png);
-  QTest::newRow("name of a folder, SVG") << "folder" << int(door::TExportFormat::Svg);
-  QTest::newRow("name of a folder, PNG") << "folder" << int(door::TExportFormat::Png);
-  QTest::newRow("missing folder, PDF") << "missing" << int(door::TExportFormat::Pdf);
-#if !DOORSKETCH_SVG_EXPORT
-  // A name ending in .svg, in a build whose Qt has no Qt SVG.
-  QTest::newRow("SVG without Qt SVG") << "no SVG" << int(door::TExportFormat::Svg);
-#endif
+  const QString pdf = QStringLiteral("door.pdf");
+  const QByteArray old("an old file");
+  QTest::newRow("read-only folder, PDF")
+      << InReadOnlyFolder(pdf, old) << int(door::TExportFormat::Pdf);
+  QTest::newRow("read-only folder, PNG")
+      << InReadOnlyFolder(pdf, old) << int(door::TExportFormat::Png);
+  QTest::newRow("name of a folder, SVG") << NameOfAFolder(pdf) << int(door::TExportFormat::Svg);
+  QTest::newRow("name of a folder, PNG") << NameOfAFolder(pdf) << int(door::TExportFormat::Png);
+  QTest::newRow("missing folder, PDF")
+      << NewFile(QStringLiteral("missing/door.pdf")) << int(door::TExportFormat::Pdf);
+  if (!kWritesSvg) {
+    // A name ending in .svg, in a build whose Qt has no Qt SVG.
+    QTest::newRow("SVG without Qt SVG")
+        << NewFile(QStringLiteral("door.svg")) << int(door::TExportFormat::Svg);
+  }
 }
 
 // One message naming the file and the reason; no file left behind, and
 // what was there before stays as it was. Cancel in the dialog does nothing.
 void TExportTest::failedSave() {
-  QFETCH(QString, kind);
+  QFETCH(TTarget, target);
   QFETCH(int, format);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
@@ -809,51 +876,26 @@ void TExportTest::failedSave() {
 
   const QString folder = Folder_->filePath(QStringLiteral("out"));
   QVERIFY(QDir().mkdir(folder));
-  QString file = folder + QStringLiteral("/door.pdf");
-  const QByteArray old("an old file");
-  if (kind == QLatin1String("read-only")) {
-    QFile before(file);
-    QVERIFY(before.open(QIODevice::WriteOnly) && before.write(old) == old.size());
-    before.close();
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    // Root may write into it all the same, and on Windows a folder's
-    // read-only attribute stops nobody.
-    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
-      probe.remove();
-      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      QSKIP("this user may write into a read-only folder (root: see export_read_only_folder)");
-    }
-  } else if (kind == QLatin1String("folder")) {
-    QVERIFY(QDir().mkdir(file));
-  } else if (kind == QLatin1String("no SVG")) {
-    file = folder + QStringLiteral("/door.svg");
-  } else {
-    file = folder + QStringLiteral("/missing/door.pdf");
+  const QString file = target(folder);
+  if (file.isEmpty()) {
+    QSKIP("this user may write into a read-only folder (root: see export_read_only_folder)");
   }
-  const QStringList before = FilesIn(folder);
+  const QMap<QString, QByteArray> before = Contents(folder);
 
   TMessageCloser messages;
-  QVERIFY(!form.SketchExport->Save(file, door::TExportFormat(format)));
+  QVERIFY(!form.ExportActions->Save(file, door::TExportFormat(format)));
   QCOMPARE(messages.Messages.size(), 1);
   const QString message = messages.Texts().constFirst();
   QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
   QVERIFY2(message.section(u':', -1).trimmed().size() > 1, qPrintable(message));
-
-  QCOMPARE(FilesIn(folder), before);
-  if (kind == QLatin1String("read-only")) {
-    QFile after(file);
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), old);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  if (kind == QLatin1String("folder")) QVERIFY(QFileInfo(file).isDir());
+  QCOMPARE(Contents(folder), before);
 
   // The dialog cancelled: nothing written, nothing said.
   TModalHandler<QFileDialog> cancel([](QFileDialog& box) { box.reject(); });
-  form.SketchExport->SaveAs();
+  form.ExportActions->SaveAs();
   QVERIFY(cancel.Handled);
   QCOMPARE(cancel.Messages(), QStringList());
-  QCOMPARE(FilesIn(folder), before);
+  QCOMPARE(Contents(folder), before);
 }
 
 // A name too long for a line of the box keeps its end: the middle of the
@@ -876,8 +918,8 @@ void TExportTest::longPathInAMessage() {
         widest = word;
     }
   });
-  QVERIFY(!form.SketchExport->Save(file, door::TExportFormat::Pdf));
-  QCOMPARE(messages.Messages.size(), std::size_t{1});
+  QVERIFY(!form.ExportActions->Save(file, door::TExportFormat::Pdf));
+  QCOMPARE(messages.Messages.size(), 1);
   const QString message = messages.Texts().constFirst();
   QVERIFY2(message.contains(QStringLiteral("nnn-end.pdf\u201D: ")), qPrintable(message));
   QVERIFY2(message.contains(u'\u2026'), qPrintable(message));
@@ -899,11 +941,63 @@ void TExportTest::fileOnAReadOnlyMount() {
   QVERIFY(ShowActive(form));
   Press(form, kInitialDoor);
   TMessageCloser messages;
-  QVERIFY(!form.SketchExport->Save(file, door::TExportFormat::Pdf));
-  QCOMPARE(messages.Messages.size(), std::size_t{1});
+  QVERIFY(!form.ExportActions->Save(file, door::TExportFormat::Pdf));
+  QCOMPARE(messages.Messages.size(), 1);
   const QString message = messages.Texts().constFirst();
   QCOMPARE(message.count(QDir::toNativeSeparators(file)), 1);
   QVERIFY2(message.startsWith(QStringLiteral("Could not save")), qPrintable(message));
+}
+
+void TExportTest::saveCutShort_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("PDF") << "door.pdf";
+  if (kWritesSvg) QTest::newRow("SVG") << "door.svg";
+  QTest::newRow("PNG") << "door.png";
+}
+
+// A save that the system cuts short (a full disk; here a limit on the size
+// of the files the process may write, whose signal it ignores, so each
+// write past it fails) says so, and leaves the old file as it was. In a
+// process of its own, this program run with kSaveArgument.
+void TExportTest::saveCutShort() {
+#ifndef Q_OS_UNIX
+  QSKIP("a limit on the size of a process's files is a POSIX one");
+#else
+  QFETCH(QString, name);
+  const QByteArray old("an old file");
+  const QString file = OldFile(name, old)(Folder_->path());
+  QVERIFY(!file.isEmpty());
+
+  QProcess child;
+  child.setChildProcessModifier([] {
+    const rlimit limit{kSizeLimit, kSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+  });
+  child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kSaveArgument), file});
+  QVERIFY(child.waitForFinished(60000));
+  const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+  QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+           qPrintable(said + QString::fromLocal8Bit(child.readAllStandardError())));
+  QVERIFY2(said.startsWith(QStringLiteral("Could not save \u201C") +
+                           QDir::toNativeSeparators(file) + QStringLiteral("\u201D: ")),
+           qPrintable(said));
+  QCOMPARE(Contents(Folder_->path()), (QMap<QString, QByteArray>{{name, old}}));
+#endif
+}
+
+// The child of saveCutShort: saves a drawn door as `file`, writing what
+// the message boxes said on its standard output. Exits 0 when the save
+// failed.
+int SaveInThisProcess(const QString& file) {
+  TForm1 form = TForm1::Create();
+  form.show();
+  Press(form, kWideDoor);
+  TMessageCloser messages;
+  const door::TExportTarget target = door::ExportTarget(CoreText(file), door::TExportFormat::Pdf);
+  const bool saved = form.ExportActions->Save(QtText(target.FileName), target.Format);
+  std::fputs(qPrintable(messages.Texts().join(u'\n')), stdout);
+  return saved ? 1 : 0;
 }
 
 int main(int argc, char* argv[]) {
@@ -912,6 +1006,9 @@ int main(int argc, char* argv[]) {
   // Qt's own file dialog, which a test can fill in and answer; where the
   // platform has a native one (Windows) the program shows that instead.
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  if (argc == 3 && qstrcmp(argv[1], kSaveArgument) == 0) {
+    return SaveInThisProcess(QString::fromLocal8Bit(argv[2]));
+  }
   TExportTest test;
   return QTest::qExec(&test, argc, argv);
 }

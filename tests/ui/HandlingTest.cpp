@@ -1,9 +1,10 @@
 // How the window handles what a user does, offscreen: pasting and dropping
 // into the fields, the arrow keys in the section count, undo in the text
 // area after a press, a very long line in the text area, where focus goes
-// on a click, the section count's items in a resized group, the credit
-// bar's click and its press on the accessibility bus, the context menu from
-// the keyboard, and the message boxes (their place, flags, owner and width).
+// on a click, where the section count's items lie (and lie again in a
+// resized group), the credit bar's click and its press on the accessibility
+// bus, the context menu from the keyboard, the About box, and the message
+// boxes (their place, flags, owner and width).
 
 #include <QAccessible>
 #include <QAction>
@@ -29,36 +30,24 @@
 #include <functional>
 #include <vector>
 
+#include "AboutBox.h"
 #include "Application.h"
+#include "FormDriver.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
-#include "TitleRoom.h"
+#include "TitleBar.h"
 #include "UrlRecorder.h"
 #include "WindowHarness.h"
 
 namespace {
 
-const QStringList kInitialSummary = {
-    QStringLiteral("Door dimensions: 1018 W x 2100 H with 2 sections"),
-    QStringLiteral("Mullion width is 35"),
-    QStringLiteral("Upper Section openings: 456 W x 1530 H  "),
-    QStringLiteral("Lower Section openings: 456 W x 465 H  ")};
-
-using harness::ShowActive;
-
-QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
-
-QString NameOf(const QWidget* widget) {
-  if (!widget) return QStringLiteral("(none)");
-  if (const auto* item = qobject_cast<const QRadioButton*>(widget)) {
-    return widget->parentWidget()->objectName() + u'[' + item->text() + u']';
-  }
-  return widget->objectName();
-}
-
-using harness::OffCentre;
+using doortest::InitialSummary;
+using doortest::MemoLines;
+using doortest::NameOf;
+using doortest::OffCentre;
+using doortest::ShowActive;
 
 // A control by its name, an item of the section count as NameOf names it.
 QWidget* Control(const TForm1& form, const QString& name) {
@@ -80,7 +69,7 @@ struct TSeenBox {
   qreal OffScreenCentre;
   qreal OffFormCentre;
   int Width;
-  QRect TitleRoom;  // in a title bar across the box, with icon and all buttons
+  QRect TitleLabel;  // in a title bar across the box, with icon and all buttons
   int TitleWidth;
 };
 
@@ -107,13 +96,15 @@ class TBoxWatcher {
             TitleBarLabel(box, box.width()),
             TitleTextWidth(box)};
   }
-  harness::TMessageCloser Closer_;
+  doortest::TMessageCloser Closer_;
 };
 
 }  // namespace
 
 using TEntryAction = std::function<void(QLineEdit&, const QString&)>;
 Q_DECLARE_METATYPE(TEntryAction)
+using TOpenAbout = std::function<void(TForm1&)>;
+Q_DECLARE_METATYPE(TOpenAbout)
 
 class THandlingTest : public QObject {
   Q_OBJECT
@@ -127,12 +118,16 @@ class THandlingTest : public QObject {
   void longLineInTheTextArea();
   void clickFocuses_data();
   void clickFocuses();
+  void sectionItemsFillColumnByColumn();
   void sectionItemsFollowTheGroupsSize();
   void creditBarOpensOnAClickOnly_data();
   void creditBarOpensOnAClickOnly();
   void creditBarPressedOnTheAccessibilityBus();
   void contextMenuFromTheKeyboard_data();
   void contextMenuFromTheKeyboard();
+  void aboutBox_data();
+  void aboutBox();
+  void aboutBoxOpensQtsOwn();
   void messageBoxes();
 };
 
@@ -255,19 +250,20 @@ void THandlingTest::undoStopsAtTheSummary() {
   QTest::mouseClick(form.Memo1, Qt::LeftButton);
   QTest::keyClicks(form.Memo1, QStringLiteral("typed first"));
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
 
   QTest::mouseClick(form.Memo1, Qt::LeftButton);
   for (int i = 0; i < 6; ++i) QTest::keySequence(form.Memo1, QKeySequence::Undo);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
 
   form.Memo1->moveCursor(QTextCursor::End);
   QTest::keyClicks(form.Memo1, QStringLiteral(" and after"));
-  QCOMPARE(MemoLines(form).constLast(), kInitialSummary.constLast() + QStringLiteral(" and after"));
+  QCOMPARE(MemoLines(form).constLast(),
+           InitialSummary().constLast() + QStringLiteral(" and after"));
   for (int i = 0; i < 20; ++i) QTest::keySequence(form.Memo1, QKeySequence::Undo);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
   QTest::keySequence(form.Memo1, QKeySequence::Redo);
-  QVERIFY(MemoLines(form) != kInitialSummary);
+  QVERIFY(MemoLines(form) != InitialSummary());
 }
 
 // A paragraph with no place to break wraps anywhere; without one, the text
@@ -322,6 +318,25 @@ void THandlingTest::clickFocuses() {
   if (auto* item = qobject_cast<QRadioButton*>(target)) QVERIFY(item->isChecked());
 }
 
+void THandlingTest::sectionItemsFillColumnByColumn() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  const TRadioGroup& group = *form.NbrFramesGrp;
+  QCOMPARE(group.Count(), 4);
+  QRect cell[4];
+  for (int i = 0; i < 4; ++i) {
+    QCOMPARE(group.Item(i)->text(), QString::number(i + 1));
+    cell[i] = group.Item(i)->geometry();
+  }
+  QCOMPARE(cell[1].left(), cell[0].left());
+  QVERIFY(cell[1].top() >= cell[0].bottom());
+  QCOMPARE(cell[2].top(), cell[0].top());
+  QVERIFY(cell[2].left() >= cell[0].right());
+  QCOMPARE(cell[3].left(), cell[2].left());
+  QCOMPARE(cell[3].top(), cell[1].top());
+  QVERIFY(group.rect().contains(cell[3]));
+}
+
 // The items keep filling the group two columns wide when it changes size,
 // each inside the frame and below the caption.
 void THandlingTest::sectionItemsFollowTheGroupsSize() {
@@ -351,33 +366,40 @@ void THandlingTest::sectionItemsFollowTheGroupsSize() {
 }
 
 void THandlingTest::creditBarOpensOnAClickOnly_data() {
+  QTest::addColumn<Qt::MouseButton>("button");
   QTest::addColumn<QPoint>("releaseOffset");
   QTest::addColumn<int>("opened");
-  QTest::newRow("released where pressed") << QPoint(0, 0) << 1;
-  QTest::newRow("released elsewhere on the bar") << QPoint(40, 3) << 1;
-  QTest::newRow("released above the bar") << QPoint(0, -30) << 0;
-  QTest::newRow("released beside the window") << QPoint(-2000, 0) << 0;
+  QTest::newRow("left click") << Qt::LeftButton << QPoint(0, 0) << 1;
+  QTest::newRow("right click") << Qt::RightButton << QPoint(0, 0) << 0;
+  QTest::newRow("middle click") << Qt::MiddleButton << QPoint(0, 0) << 0;
+  QTest::newRow("released elsewhere on the bar") << Qt::LeftButton << QPoint(40, 3) << 1;
+  QTest::newRow("released above the bar") << Qt::LeftButton << QPoint(0, -30) << 0;
+  QTest::newRow("released beside the window") << Qt::LeftButton << QPoint(-2000, 0) << 0;
 }
 
-// A press on the bar and a release off it is no click.
+// A left click opens the project's page; another button, or a press on the
+// bar and a release off it, is no click. The focus stays where it was.
 void THandlingTest::creditBarOpensOnAClickOnly() {
+  QFETCH(Qt::MouseButton, button);
   QFETCH(QPoint, releaseOffset);
   QFETCH(int, opened);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  harness::TUrlRecorder browser;
+  doortest::TUrlRecorder browser;
 
   const QPoint pressed = form.StaticText1->rect().center();
-  QTest::mousePress(form.StaticText1, Qt::LeftButton, {}, pressed);
-  QTest::mouseRelease(form.StaticText1, Qt::LeftButton, {}, pressed + releaseOffset);
+  QTest::mousePress(form.StaticText1, button, {}, pressed);
+  QTest::mouseRelease(form.StaticText1, button, {}, pressed + releaseOffset);
   QCOMPARE(browser.Urls.size(), opened);
+  for (const QUrl& url : browser.Urls) QCOMPARE(url, QUrl(QStringLiteral(DOORSKETCH_HOMEPAGE_URL)));
+  QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
 }
 
 // A screen reader finds a link it can press; the bar still takes no focus.
 void THandlingTest::creditBarPressedOnTheAccessibilityBus() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  harness::TUrlRecorder browser;
+  doortest::TUrlRecorder browser;
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.StaticText1);
   QVERIFY(bar);
   QCOMPARE(bar->role(), QAccessible::Link);
@@ -437,6 +459,95 @@ void THandlingTest::contextMenuFromTheKeyboard() {
   if (target == form.Memo1) QCOMPARE(form.Memo1->toPlainText(), before);
 }
 
+void THandlingTest::aboutBox_data() {
+  QTest::addColumn<TOpenAbout>("open");
+  const auto helpKeyIn = [](const char* control) {
+    return TOpenAbout([control](TForm1& form) {
+      form.findChild<QWidget*>(QString::fromLatin1(control))->setFocus();
+      QTest::keySequence(form.windowHandle(), QKeySequence::HelpContents);
+    });
+  };
+  QTest::newRow("help key on the button") << helpKeyIn("DrawBtn");
+  QTest::newRow("help key in a field") << helpKeyIn("DoorWEdt");
+  QTest::newRow("help key in the text area") << helpKeyIn("Memo1");
+  QTest::newRow("the picture's context menu") << TOpenAbout([](TForm1& form) {
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      const QList<QAction*> entries = menu->actions();
+      const auto about = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
+        return entry->text() == QLatin1String("&About Door Sketch");
+      });
+      if (about == entries.end()) {
+        menu->close();
+        return;
+      }
+      menu->setActiveAction(*about);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint inside(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form.Image1->mapToGlobal(inside));
+    QApplication::sendEvent(form.Image1, &event);
+  });
+}
+
+// Name, version, what it does, the page, the terms; the Qt it runs on,
+// where Qt's licence texts and source are; OK the default.
+void THandlingTest::aboutBox() {
+  QFETCH(TOpenAbout, open);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QStringList buttons;
+  QString defaultButton;
+  doortest::TMessageCloser closer([&](const QMessageBox& box) {
+    for (const QAbstractButton* button : box.buttons()) buttons.append(button->text());
+    if (box.defaultButton()) defaultButton = box.defaultButton()->text();
+  });
+  open(form);
+
+  QCOMPARE(closer.Messages.size(), 1);
+  const doortest::TShownMessage& about = closer.Messages.front();
+  QCOMPARE(about.Title, QStringLiteral("About Door Sketch"));
+  for (const QString& part :
+       {QStringLiteral("Door Sketch " DOORSKETCH_VERSION), QStringLiteral(DOORSKETCH_HOMEPAGE_URL),
+        QStringLiteral("Draws a door"), QStringLiteral("Licence: proprietary"),
+        QStringLiteral("running on Qt ") + QString::fromLatin1(qVersion()),
+        QStringLiteral("GNU Lesser General Public License"), QtLicencePlace().toHtmlEscaped(),
+        QStringLiteral("download.qt.io")}) {
+    QVERIFY2(about.Text.contains(part), qPrintable(part));
+  }
+  QVERIFY2(buttons.contains(QStringLiteral("About &Qt")), qPrintable(buttons.join(u',')));
+  QCOMPARE(defaultButton, QStringLiteral("OK"));
+  QCOMPARE(form.AboutAction->shortcut(), QKeySequence(QKeySequence::HelpContents));
+}
+
+// Qt's own About Qt comes up over the program's, which comes back after it.
+void THandlingTest::aboutBoxOpensQtsOwn() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QStringList titles;
+  QTimer answer;
+  answer.callOnTimeout([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    titles.append(box->windowTitle());
+    QAbstractButton* qt = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == QLatin1String("About &Qt")) qt = button;
+    }
+    // The first time About Qt; then OK on Qt's box and on the program's.
+    if (qt && titles.size() == 1) {
+      qt->click();
+    } else {
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answer.start(0);
+  form.AboutAction->trigger();
+  QCOMPARE(titles, (QStringList{QStringLiteral("About Door Sketch"), QStringLiteral("About Qt"),
+                                QStringLiteral("About Door Sketch")}));
+}
+
 // Each bad input's box is modal, owned by and transient for the window,
 // shows no icon, offers no minimise or maximise, has room for its title and
 // comes up in the middle of the screen, wherever the window is.
@@ -461,14 +572,14 @@ void THandlingTest::messageBoxes() {
     QVERIFY2(box.Flags & Qt::WindowCloseButtonHint, text);
     // The title centred across the box, clear of the icon and the buttons.
     const int titleLeft = (box.Width - box.TitleWidth) / 2;
-    QVERIFY2(titleLeft >= box.TitleRoom.left() &&
-                 titleLeft + box.TitleWidth <= box.TitleRoom.right() + 1,
+    QVERIFY2(titleLeft >= box.TitleLabel.left() &&
+                 titleLeft + box.TitleWidth <= box.TitleLabel.right() + 1,
              qPrintable(QStringLiteral("%1: a title %2 wide in a box %3 wide, room from %4 to %5")
                             .arg(box.Text)
                             .arg(box.TitleWidth)
                             .arg(box.Width)
-                            .arg(box.TitleRoom.left())
-                            .arg(box.TitleRoom.right())));
+                            .arg(box.TitleLabel.left())
+                            .arg(box.TitleLabel.right())));
     QVERIFY2(box.OffScreenCentre <= 1, qPrintable(QString::number(box.OffScreenCentre)));
     QVERIFY2(box.OffFormCentre > 100, qPrintable(QString::number(box.OffFormCentre)));
   }

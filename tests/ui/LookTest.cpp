@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "Application.h"
+#include "CaptionClearance.h"
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-using harness::ShowActive;
+using doortest::ShowActive;
 
 QImage Grab(QWidget& widget) {
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -75,6 +76,10 @@ class TLookTest : public QObject {
  private slots:
   void captionsClearOfFields_data();
   void captionsClearOfFields();
+  void captionsClearOfOneAnother_data();
+  void captionsClearOfOneAnother();
+  void wrappedCaptionKeepsAboveTheControlUnderIt_data();
+  void wrappedCaptionKeepsAboveTheControlUnderIt();
   void groupCaptionOnItsFrame();
   void panelHasARaisedEdge();
   void initialDoorWhereItsSizesPutIt();
@@ -152,6 +157,79 @@ void TLookTest::captionsClearOfFields() {
                                 .arg(field->objectName())));
       }
     }
+  }
+}
+
+void TLookTest::captionsClearOfOneAnother_data() { captionsClearOfFields_data(); }
+
+// From the geometry: the caption lies at least a pixel away from every
+// other caption and from every other control on the panel (the picture,
+// the group, the button and the memo as well as the fields).
+void TLookTest::captionsClearOfOneAnother() {
+  QFETCH(QString, label);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  auto* const widget = form.findChild<QLabel*>(label);
+  QVERIFY(widget);
+  const QRect caption = CaptionRect(*widget).adjusted(-1, -1, 1, 1);
+  for (QWidget* other : form.Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == widget) continue;
+    auto* const otherLabel = qobject_cast<QLabel*>(other);
+    const QRect taken = otherLabel ? CaptionRect(*otherLabel) : other->geometry();
+    QVERIFY2(!caption.intersects(taken),
+             qPrintable(QStringLiteral("caption at %1 against %2 at %3")
+                            .arg(Describe(caption), other->objectName(), Describe(taken))));
+  }
+}
+
+void TLookTest::wrappedCaptionKeepsAboveTheControlUnderIt_data() {
+  QTest::addColumn<int>("lines");  // the lines the caption wraps onto at the label's width
+  QTest::newRow("two lines in the room of two: grows down only") << 2;
+  QTest::newRow("three lines in the room of two: widens to its left") << 3;
+}
+
+// A caption with a field to its right and a control under it that leaves
+// room for two lines of it, as "Mullion height above base" has on the
+// panel: it ends up on two lines, within its label, clear of both, and
+// still on two lines if it were drawn an average character wider.
+void TLookTest::wrappedCaptionKeepsAboveTheControlUnderIt() {
+  QFETCH(int, lines);
+  QWidget panel;
+  panel.resize(600, 400);
+  QLabel label(QStringLiteral("Mullion height above base"), &panel);
+  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label.setWordWrap(true);
+  const QFontMetrics metrics = label.fontMetrics();
+  // Wide enough for "height above" on one line but, one pixel short of
+  // "Mullion height", not for that: three lines; for "Mullion height", two.
+  const int twoLines = metrics.horizontalAdvance(QStringLiteral("Mullion height"));
+  QVERIFY(metrics.horizontalAdvance(QStringLiteral("height above")) < twoLines);
+  const int width = lines == 2 ? twoLines + 1 : twoLines - 1;
+  label.setGeometry(200, 100, width, metrics.height());
+  // Two lines' height as the label lays them out; three take more.
+  const int twoLinesHigh = label.heightForWidth(twoLines + 1);
+  QVERIFY(label.heightForWidth(twoLines - 1) > twoLinesHigh + 1);
+  QLineEdit field(&panel);
+  field.setGeometry(200 + width + 4, 100, 60, 30);
+  QWidget below(&panel);
+  below.setGeometry(100, 100 + twoLinesHigh + 1, 300, 30);
+  const int right = label.geometry().right();
+
+  KeepCaptionAbove(label, below);
+  KeepCaptionClearOf(label, field);
+
+  const QRect caption = CaptionRect(label);
+  QVERIFY2(
+      label.geometry().contains(caption),
+      qPrintable(Describe(caption) + QStringLiteral(" outside ") + Describe(label.geometry())));
+  QVERIFY2(caption.bottom() + 1 < below.y(), qPrintable(Describe(caption)));
+  QVERIFY2(caption.right() + 1 < field.x(), qPrintable(Describe(caption)));
+  QCOMPARE(label.geometry().right(), right);
+  QCOMPARE(label.height(), twoLinesHigh);
+  if (lines == 2) {
+    QCOMPARE(label.width(), width);
+  } else {
+    QCOMPARE(label.heightForWidth(label.width() - metrics.averageCharWidth()), label.height());
   }
 }
 

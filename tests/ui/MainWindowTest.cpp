@@ -1,71 +1,53 @@
 // The window as a user meets it, driven offscreen: start state, keys,
 // presses compared pixel for pixel with the door core's own raster,
-// messages, the credit bar, resizing and the layout on screens of several
-// resolutions (one test run per screen, see CMakeLists.txt).
+// resizing and the layout on screens of several resolutions (one test run
+// per screen, see CMakeLists.txt).
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
-#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "AboutBox.h"
 #include "Application.h"
 #include "CorePicture.h"
 #include "FormDesign.h"
+#include "FormDriver.h"
 #include "MainWindow.h"
-#include "MemoLines.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
-#include "UrlRecorder.h"
 #include "WindowHarness.h"
 
 namespace {
 
-using harness::OffCentre;
-using harness::ShowActive;
-using harness::TMessageCloser;
-using harness::TShownMessage;
-
-const QStringList kDescription = {
-    QStringLiteral("An exercise to draw doors subdivided with  one or more "),
-    QStringLiteral("vertical frames separated and divided by mullions of a "),
-    QStringLiteral("given size.")};
-
-const QStringList kInitialSummary = {
-    QStringLiteral("Door dimensions: 1018 W x 2100 H with 2 sections"),
-    QStringLiteral("Mullion width is 35"),
-    QStringLiteral("Upper Section openings: 456 W x 1530 H  "),
-    QStringLiteral("Lower Section openings: 456 W x 465 H  ")};
-
-struct TFieldTexts {
-  QString MullionW;
-  QString MullionHOB;
-  QString DoorW;
-  QString DoorH;
-};
-
-const TFieldTexts kInitialTexts{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
-                                QStringLiteral("2100")};
+using doortest::DescriptionLines;
+using doortest::DeviceSize;
+using doortest::Difference;
+using doortest::Enter;
+using doortest::Entered;
+using doortest::Filled;
+using doortest::InitialEntry;
+using doortest::InitialSummary;
+using doortest::MemoLines;
+using doortest::NameOf;
+using doortest::OffCentre;
+using doortest::ShowActive;
+using doortest::ShownPicture;
+using doortest::TDoorEntry;
+using doortest::TMessageCloser;
 
 // What each screen of the test runs must show, in device pixels.
 struct TScreenLayout {
@@ -85,84 +67,18 @@ int ScreenDpi(const QWidget& widget) {
   return qRound(widget.screen()->logicalDotsPerInchY() * widget.screen()->devicePixelRatio());
 }
 
-void Type(TForm1& form, const TFieldTexts& texts) {
-  form.MullionWEdt->setText(texts.MullionW);
-  form.MullionHOBEdt->setText(texts.MullionHOB);
-  form.DoorWEdt->setText(texts.DoorW);
-  form.DoorHEdt->setText(texts.DoorH);
-}
-
-TFieldTexts Typed(const TForm1& form) {
-  return {form.MullionWEdt->text(), form.MullionHOBEdt->text(), form.DoorWEdt->text(),
-          form.DoorHEdt->text()};
-}
-
-QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
-
-QString NameOf(const QWidget* widget) {
-  if (!widget) return QStringLiteral("(none)");
-  if (!widget->objectName().isEmpty()) return widget->objectName();
-  if (const auto* item = qobject_cast<const QRadioButton*>(widget)) {
-    return widget->parentWidget()->objectName() + u'[' + item->text() + u']';
-  }
-  return QString::fromLatin1(widget->metaObject()->className());
-}
-
-// The picture area as the window has put it on the screen.
-QImage ShownPicture(TForm1& form) { return harness::ShownPixels(form, *form.Image1); }
-
-QSize DeviceSize(const QWidget& widget) {
-  return (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize();
-}
-
 // The door core's own drawing of a press, on a fresh white bitmap.
-QImage CoreRaster(const TFieldTexts& texts, int selectedIndex, QSize size) {
-  const std::string mullionW = texts.MullionW.toStdString();
-  const std::string mullionHOB = texts.MullionHOB.toStdString();
-  const std::string doorW = texts.DoorW.toStdString();
-  const std::string doorH = texts.DoorH.toStdString();
-  harness::TCorePicture picture(size);
-  picture.Press({mullionW, mullionHOB, doorW, doorH}, selectedIndex);
+QImage CoreRaster(const TDoorEntry& entry, QSize size) {
+  const std::string mullionW = entry.MullionW.toStdString();
+  const std::string mullionHOB = entry.MullionHOB.toStdString();
+  const std::string doorW = entry.DoorW.toStdString();
+  const std::string doorH = entry.DoorH.toStdString();
+  doortest::TCorePicture picture(size);
+  picture.Press({mullionW, mullionHOB, doorW, doorH}, entry.Item);
   return picture.Image();
 }
 
-// Empty when the images match; otherwise where they first differ.
-QString Difference(const QImage& shown, const QImage& expected) {
-  if (shown.size() != expected.size()) {
-    return QStringLiteral("size %1x%2, expected %3x%4")
-        .arg(shown.width())
-        .arg(shown.height())
-        .arg(expected.width())
-        .arg(expected.height());
-  }
-  qsizetype differing = 0;
-  std::optional<QPoint> first;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
-      ++differing;
-      if (!first) first = QPoint(x, y);
-    }
-  }
-  if (differing == 0) return {};
-  return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
-      .arg(differing)
-      .arg(first->x())
-      .arg(first->y())
-      .arg(shown.pixel(*first), 8, 16)
-      .arg(expected.pixel(*first), 8, 16);
-}
-
-QImage Filled(QSize size, QColor colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
-
 }  // namespace
-
-Q_DECLARE_METATYPE(TFieldTexts)
-Q_DECLARE_METATYPE(std::function<void(TForm1&)>)
 
 class TForm1Test : public QObject {
   Q_OBJECT
@@ -175,13 +91,6 @@ class TForm1Test : public QObject {
   void keysDraw();
   void pressDrawsWhatTheCoreDraws_data();
   void pressDrawsWhatTheCoreDraws();
-  void badInputs_data();
-  void badInputs();
-  void creditBarClick_data();
-  void creditBarClick();
-  void aboutBox_data();
-  void aboutBox();
-  void aboutBoxOpensQtsOwn();
   void resizeKeepsThePicture_data();
   void resizeKeepsThePicture();
   void screenLayout();
@@ -189,13 +98,8 @@ class TForm1Test : public QObject {
   void designPlacement();
   void labelsShowTheirWholeCaption_data();
   void labelsShowTheirWholeCaption();
-  void radioGroupFillsColumnByColumn();
   void accessibleNames_data();
   void accessibleNames();
-  void memoLines_data();
-  void memoLines();
-  void mulDiv_data();
-  void mulDiv();
 };
 
 void TForm1Test::startState() {
@@ -203,7 +107,7 @@ void TForm1Test::startState() {
   QVERIFY(ShowActive(form));
 
   QCOMPARE(form.windowTitle(), QStringLiteral("Door Sketch"));
-  const TFieldTexts texts = Typed(form);
+  const TDoorEntry texts = Entered(form);
   QCOMPARE(texts.DoorH, QStringLiteral("2100"));
   QCOMPARE(texts.DoorW, QStringLiteral("1018"));
   QCOMPARE(texts.MullionHOB, QStringLiteral("500"));
@@ -211,7 +115,7 @@ void TForm1Test::startState() {
   QCOMPARE(form.NbrFramesGrp->ItemIndex(), 1);
   QVERIFY(form.NbrFramesGrp->Item(1)->isChecked());
   QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
-  QCOMPARE(MemoLines(form), kDescription);
+  QCOMPARE(MemoLines(form), DescriptionLines());
 
   // The picture area shows the panel until the first press.
   QVERIFY(!form.Image1->HasPicture());
@@ -269,7 +173,7 @@ void TForm1Test::tabOrder() {
     visited.append(NameOf(QApplication::focusWidget()));
   }
   QCOMPARE(visited, expected);
-  QCOMPARE(MemoLines(form), kDescription);
+  QCOMPARE(MemoLines(form), DescriptionLines());
 }
 
 void TForm1Test::keysDraw_data() {
@@ -284,32 +188,35 @@ void TForm1Test::keysDraw() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
   QTest::keyClick(form.windowHandle(), key);
-  QCOMPARE(MemoLines(form), kInitialSummary);
+  QCOMPARE(MemoLines(form), InitialSummary());
   QVERIFY(form.Image1->HasPicture());
 }
 
 void TForm1Test::pressDrawsWhatTheCoreDraws_data() {
-  QTest::addColumn<TFieldTexts>("texts");
-  QTest::addColumn<int>("item");
+  QTest::addColumn<TDoorEntry>("entry");
   QTest::addColumn<QStringList>("summary");
 
-  QTest::newRow("initial values") << kInitialTexts << 1 << kInitialSummary;
+  const auto withItem = [](int item) {
+    TDoorEntry entry = InitialEntry();
+    entry.Item = item;
+    return entry;
+  };
+  QTest::newRow("initial values") << InitialEntry() << InitialSummary();
   QTest::newRow("one section")
-      << kInitialTexts << 0
+      << withItem(0)
       << QStringList{QStringLiteral("Door dimensions: 1018 W x 2100 H with 1 sections"),
                      QStringLiteral("Mullion width is 35"),
                      QStringLiteral("Upper Section opening: 948 W x 1530 H  "),
                      QStringLiteral("Lower Section opening: 948 W x 465 H  ")};
   QTest::newRow("four sections")
-      << kInitialTexts << 3
+      << withItem(3)
       << QStringList{QStringLiteral("Door dimensions: 1018 W x 2100 H with 4 sections"),
                      QStringLiteral("Mullion width is 35"),
                      QStringLiteral("Upper Section openings: 210 W x 1530 H  "),
                      QStringLiteral("Lower Section openings: 210 W x 465 H  ")};
   QTest::newRow("wide door")
-      << TFieldTexts{QStringLiteral("50"), QStringLiteral("400"), QStringLiteral("3000"),
-                     QStringLiteral("1000")}
-      << 2
+      << TDoorEntry{QStringLiteral("50"), QStringLiteral("400"), QStringLiteral("3000"),
+                    QStringLiteral("1000"), 2}
       << QStringList{QStringLiteral("Door dimensions: 3000 W x 1000 H with 3 sections"),
                      QStringLiteral("Mullion width is 50"),
                      QStringLiteral("Upper Section openings: 933 W x 500 H  "),
@@ -317,214 +224,24 @@ void TForm1Test::pressDrawsWhatTheCoreDraws_data() {
 }
 
 void TForm1Test::pressDrawsWhatTheCoreDraws() {
-  QFETCH(TFieldTexts, texts);
-  QFETCH(int, item);
+  QFETCH(TDoorEntry, entry);
   QFETCH(QStringList, summary);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
 
-  Type(form, texts);
-  QTest::mouseClick(form.NbrFramesGrp->Item(item), Qt::LeftButton);
-  QCOMPARE(form.NbrFramesGrp->ItemIndex(), item);
+  TDoorEntry typed = entry;
+  typed.Item = form.NbrFramesGrp->ItemIndex();
+  Enter(form, typed);
+  QTest::mouseClick(form.NbrFramesGrp->Item(entry.Item), Qt::LeftButton);
+  QCOMPARE(form.NbrFramesGrp->ItemIndex(), entry.Item);
   TMessageCloser closer;
   QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
 
   QCOMPARE(closer.Texts(), QStringList());
   QCOMPARE(MemoLines(form), summary);
   QCOMPARE(form.Image1->Picture().size(), DeviceSize(*form.Image1));
-  const QImage expected = CoreRaster(texts, item, DeviceSize(*form.Image1));
+  const QImage expected = CoreRaster(entry, DeviceSize(*form.Image1));
   QTRY_COMPARE(Difference(ShownPicture(form), expected), QString());
-}
-
-void TForm1Test::badInputs_data() {
-  QTest::addColumn<TFieldTexts>("texts");
-  QTest::addColumn<QStringList>("messages");
-
-  const QString mullionW = QStringLiteral("Invalid Mullion Width");
-  const QString doorW = QStringLiteral("Invalid Door Width");
-  const QString doorH = QStringLiteral("Invalid Door Door Height");
-  const QString hob = QStringLiteral("Invalid Mullion Height Above Base");
-  auto with = [](auto change) {
-    TFieldTexts texts = kInitialTexts;
-    change(texts);
-    return texts;
-  };
-
-  QTest::newRow("all four empty") << TFieldTexts{} << QStringList{mullionW, doorW, doorH, hob};
-  QTest::newRow("mullion width and door width empty") << with([](TFieldTexts& t) {
-    t.MullionW.clear();
-    t.DoorW.clear();
-  }) << QStringList{mullionW, doorW};
-  QTest::newRow("door height with a trailing blank")
-      << with([](TFieldTexts& t) { t.DoorH = QStringLiteral("2100 "); }) << QStringList{doorH};
-  QTest::newRow("mullion one above the top")
-      << with([](TFieldTexts& t) { t.MullionHOB = QStringLiteral("2031"); }) << QStringList{hob};
-  QTest::newRow("negative mullion width")
-      << with([](TFieldTexts& t) { t.MullionW = QStringLiteral("-35"); }) << QStringList{mullionW};
-  QTest::newRow("long text") << with([](TFieldTexts& t) { t.DoorW = QString(3000, u'9'); })
-                             << QStringList{doorW};
-  QTest::newRow("control character")
-      << with([](TFieldTexts& t) { t.DoorW = QStringLiteral("10\t18"); }) << QStringList{doorW};
-  QTest::newRow("full-width digits")
-      << with([](TFieldTexts& t) { t.DoorH = QStringLiteral("\uFF12\uFF11\uFF10\uFF10"); })
-      << QStringList{doorH};
-}
-
-// A bad press shows its messages in order and changes nothing else: not on
-// the very first press (which only turns the picture area white) and not
-// after a drawing.
-void TForm1Test::badInputs() {
-  QFETCH(TFieldTexts, texts);
-  QFETCH(QStringList, messages);
-  TForm1 form = TForm1::Create();
-  QVERIFY(ShowActive(form));
-  const QImage white = Filled(DeviceSize(*form.Image1), Qt::white);
-
-  Type(form, texts);
-  {
-    TMessageCloser closer;
-    QTest::mouseClick(form.DrawBtn, Qt::LeftButton);
-    QCOMPARE(closer.Texts(), messages);
-    for (const TShownMessage& message : closer.Messages) {
-      QCOMPARE(message.Title, QApplication::applicationDisplayName());
-      QCOMPARE(message.Buttons, 1);
-      QVERIFY2(message.OffCentre <= 1, qPrintable(QString::number(message.OffCentre)));
-    }
-  }
-  QCOMPARE(MemoLines(form), kDescription);
-  QTRY_COMPARE(Difference(ShownPicture(form), white), QString());
-  QCOMPARE(Typed(form).DoorW, texts.DoorW);
-  QCOMPARE(Typed(form).DoorH, texts.DoorH);
-
-  Type(form, kInitialTexts);
-  form.DrawBtn->click();
-  QTRY_VERIFY(!Difference(ShownPicture(form), white).isEmpty());
-  const QImage drawn = ShownPicture(form);
-
-  Type(form, texts);
-  {
-    TMessageCloser closer;
-    form.DrawBtn->click();
-    QCOMPARE(closer.Texts(), messages);
-  }
-  QCOMPARE(MemoLines(form), kInitialSummary);
-  QCoreApplication::processEvents();
-  QCOMPARE(Difference(ShownPicture(form), drawn), QString());
-  QCOMPARE(Typed(form).MullionW, texts.MullionW);
-  QCOMPARE(Typed(form).MullionHOB, texts.MullionHOB);
-}
-
-void TForm1Test::creditBarClick_data() {
-  QTest::addColumn<Qt::MouseButton>("button");
-  QTest::addColumn<int>("opened");
-  QTest::newRow("left click") << Qt::LeftButton << 1;
-  QTest::newRow("right click") << Qt::RightButton << 0;
-  QTest::newRow("middle click") << Qt::MiddleButton << 0;
-}
-
-void TForm1Test::creditBarClick() {
-  QFETCH(Qt::MouseButton, button);
-  QFETCH(int, opened);
-  TForm1 form = TForm1::Create();
-  QVERIFY(ShowActive(form));
-  harness::TUrlRecorder browser;
-
-  QTest::mouseClick(form.StaticText1, button);
-
-  QCOMPARE(browser.Urls.size(), opened);
-  for (const QUrl& url : browser.Urls) QCOMPARE(url, QUrl(QStringLiteral(DOORSKETCH_HOMEPAGE_URL)));
-  QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
-}
-
-using TOpenAbout = std::function<void(TForm1&)>;
-
-void TForm1Test::aboutBox_data() {
-  QTest::addColumn<TOpenAbout>("open");
-  const auto helpKeyIn = [](const char* control) {
-    return TOpenAbout([control](TForm1& form) {
-      form.findChild<QWidget*>(QString::fromLatin1(control))->setFocus();
-      QTest::keySequence(form.windowHandle(), QKeySequence::HelpContents);
-    });
-  };
-  QTest::newRow("help key on the button") << helpKeyIn("DrawBtn");
-  QTest::newRow("help key in a field") << helpKeyIn("DoorWEdt");
-  QTest::newRow("help key in the text area") << helpKeyIn("Memo1");
-  QTest::newRow("the picture's context menu") << TOpenAbout([](TForm1& form) {
-    QTimer::singleShot(0, [] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      const QList<QAction*> entries = menu->actions();
-      const auto about = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
-        return entry->text() == QLatin1String("&About Door Sketch");
-      });
-      if (about == entries.end()) {
-        menu->close();
-        return;
-      }
-      menu->setActiveAction(*about);
-      QTest::keyClick(menu, Qt::Key_Return);
-    });
-    const QPoint inside(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form.Image1->mapToGlobal(inside));
-    QApplication::sendEvent(form.Image1, &event);
-  });
-}
-
-// Name, version, what it does, the page, the terms; the Qt it runs on,
-// where Qt's licence texts and source are; OK the default.
-void TForm1Test::aboutBox() {
-  QFETCH(TOpenAbout, open);
-  TForm1 form = TForm1::Create();
-  QVERIFY(ShowActive(form));
-  QStringList buttons;
-  QString defaultButton;
-  TMessageCloser closer([&](const QMessageBox& box) {
-    for (const QAbstractButton* button : box.buttons()) buttons.append(button->text());
-    if (box.defaultButton()) defaultButton = box.defaultButton()->text();
-  });
-  open(form);
-
-  QCOMPARE(closer.Messages.size(), std::size_t{1});
-  const TShownMessage& about = closer.Messages.front();
-  QCOMPARE(about.Title, QStringLiteral("About Door Sketch"));
-  for (const QString& part :
-       {QStringLiteral("Door Sketch " DOORSKETCH_VERSION), QStringLiteral(DOORSKETCH_HOMEPAGE_URL),
-        QStringLiteral("Draws a door"), QStringLiteral("Licence: proprietary"),
-        QStringLiteral("running on Qt ") + QString::fromLatin1(qVersion()),
-        QStringLiteral("GNU Lesser General Public License"), QtLicencePlace().toHtmlEscaped(),
-        QStringLiteral("download.qt.io")}) {
-    QVERIFY2(about.Text.contains(part), qPrintable(part));
-  }
-  QVERIFY2(buttons.contains(QStringLiteral("About &Qt")), qPrintable(buttons.join(u',')));
-  QCOMPARE(defaultButton, QStringLiteral("OK"));
-  QCOMPARE(form.AboutAction->shortcut(), QKeySequence(QKeySequence::HelpContents));
-}
-
-// Qt's own About Qt comes up over the program's, which comes back after it.
-void TForm1Test::aboutBoxOpensQtsOwn() {
-  TForm1 form = TForm1::Create();
-  QVERIFY(ShowActive(form));
-  QStringList titles;
-  QTimer answer;
-  answer.callOnTimeout([&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    titles.append(box->windowTitle());
-    QAbstractButton* qt = nullptr;
-    for (QAbstractButton* button : box->buttons()) {
-      if (button->text() == QLatin1String("About &Qt")) qt = button;
-    }
-    // The first time About Qt; then OK on Qt's box and on the program's.
-    if (qt && titles.size() == 1) {
-      qt->click();
-    } else {
-      box->button(QMessageBox::Ok)->click();
-    }
-  });
-  answer.start(0);
-  form.AboutAction->trigger();
-  QCOMPARE(titles, (QStringList{QStringLiteral("About Door Sketch"), QStringLiteral("About Qt"),
-                                QStringLiteral("About Door Sketch")}));
 }
 
 void TForm1Test::resizeKeepsThePicture_data() {
@@ -638,25 +355,6 @@ void TForm1Test::labelsShowTheirWholeCaption() {
   }
 }
 
-void TForm1Test::radioGroupFillsColumnByColumn() {
-  TForm1 form = TForm1::Create();
-  QVERIFY(ShowActive(form));
-  const TRadioGroup& group = *form.NbrFramesGrp;
-  QCOMPARE(group.Count(), 4);
-  QRect cell[4];
-  for (int i = 0; i < 4; ++i) {
-    QCOMPARE(group.Item(i)->text(), QString::number(i + 1));
-    cell[i] = group.Item(i)->geometry();
-  }
-  QCOMPARE(cell[1].left(), cell[0].left());
-  QVERIFY(cell[1].top() >= cell[0].bottom());
-  QCOMPARE(cell[2].top(), cell[0].top());
-  QVERIFY(cell[2].left() >= cell[0].right());
-  QCOMPARE(cell[3].left(), cell[2].left());
-  QCOMPARE(cell[3].top(), cell[1].top());
-  QVERIFY(group.rect().contains(cell[3]));
-}
-
 void TForm1Test::accessibleNames_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
@@ -709,55 +407,6 @@ void TForm1Test::accessibleNames() {
     QVERIFY(label);
     QCOMPARE(label->buddy(), widget);
   }
-}
-
-void TForm1Test::memoLines_data() {
-  QTest::addColumn<QString>("before");
-  QTest::addColumn<bool>("clear");
-  QTest::addColumn<QStringList>("added");
-  QTest::addColumn<QString>("after");
-
-  QTest::newRow("replaces the text") << "old\ntext" << true << QStringList{"a  ", "b"} << "a  \nb";
-  QTest::newRow("empty line first") << "old" << true << QStringList{"", "x"} << "\nx";
-  QTest::newRow("two empty lines") << "" << true << QStringList{"", ""} << "\n";
-  QTest::newRow("empty line last") << "" << false << QStringList{"x", ""} << "x\n";
-  QTest::newRow("adds below what is there") << "old" << false << QStringList{"new"} << "old\nnew";
-}
-
-void TForm1Test::memoLines() {
-  QFETCH(QString, before);
-  QFETCH(bool, clear);
-  QFETCH(QStringList, added);
-  QFETCH(QString, after);
-  QPlainTextEdit memo(before);
-  TMemoLines lines(memo);
-  if (clear) lines.Clear();
-  for (const QString& line : added) lines.Add(line.toStdString());
-  QCOMPARE(memo.toPlainText(), after);
-}
-
-void TForm1Test::mulDiv_data() {
-  QTest::addColumn<int>("number");
-  QTest::addColumn<int>("numerator");
-  QTest::addColumn<int>("denominator");
-  QTest::addColumn<int>("result");
-
-  QTest::newRow("picture width at 96 dpi") << 609 << 17 << 22 << 471;
-  QTest::newRow("picture height at 96 dpi") << 617 << 17 << 22 << 477;
-  QTest::newRow("font at 96 dpi") << 20 << 96 << 120 << 16;
-  QTest::newRow("half goes up") << 5 << 1 << 2 << 3;
-  QTest::newRow("negative half goes down") << -5 << 1 << 2 << -3;
-  QTest::newRow("negative denominator") << 5 << 1 << -2 << -3;
-  QTest::newRow("product beyond 32 bits") << 2147483647 << 22 << 22 << 2147483647;
-  QTest::newRow("zero denominator") << 7 << 1 << 0 << -1;
-}
-
-void TForm1Test::mulDiv() {
-  QFETCH(int, number);
-  QFETCH(int, numerator);
-  QFETCH(int, denominator);
-  QFETCH(int, result);
-  QCOMPARE(design::MulDiv(number, numerator, denominator), result);
 }
 
 int main(int argc, char* argv[]) {

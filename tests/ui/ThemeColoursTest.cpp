@@ -56,7 +56,7 @@ QPalette DesktopPalette(const TDesktopColours& colours) {
 
 // A rectangle of a widget as the window shows it on the screen.
 QImage Shown(const QWidget& widget, const QRect& rect) {
-  return harness::ShownPixels(*widget.window(), widget, rect);
+  return doortest::ShownPixels(*widget.window(), widget, rect);
 }
 
 // The memo's first line, from its first character to its last.

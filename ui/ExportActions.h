@@ -9,20 +9,20 @@
 
 class QAction;
 class QPrinter;
+class QSaveFile;
 class QWidget;
 class TPictureArea;
 
 // Takes the last door drawn out of the window. Copy puts the picture
 // area's pixels (as PNG) and the summary lines on the clipboard; Save As
-// writes the pixels as PNG, or the shop drawing (ShopDrawingPainter) as SVG
-// or PDF; Print sends the shop drawing to a printer. The three actions are
-// the window's, on the standard keys and in the picture area's context
-// menu, and stay disabled until a press has drawn a door. Files are written
-// through QSaveFile, so a failed save leaves no part of a file behind and
-// any old one as it was.
-class TSketchExport final : public QObject {
+// writes the pixels as PNG, or the shop drawing on its sheet
+// (ShopDrawingSheet) as SVG or PDF; Print sends the shop drawing to a printer. The three actions
+// are the window's, on the standard keys and in the picture area's context menu, and stay disabled
+// until a press has drawn a door. Files are written through QSaveFile, so a failed save leaves no
+// part of a file behind and any old one as it was.
+class TExportActions final : public QObject {
  public:
-  TSketchExport(QWidget& window, TPictureArea& picture);
+  TExportActions(QWidget& window, TPictureArea& picture);
 
   QAction* const CopyAction;
   QAction* const SaveAsAction;
@@ -48,7 +48,9 @@ class TSketchExport final : public QObject {
 
  private:
   bool ConfirmReplace(const QString& fileName) const;
-  QString Write(const QString& fileName, door::TExportFormat format) const;
+  // Nothing when written; otherwise why not.
+  std::optional<QString> Write(const QString& fileName, door::TExportFormat format) const;
+  std::optional<QString> WriteContent(QSaveFile& file, door::TExportFormat format) const;
   QString QuotedPath(const QString& path) const;
   void ShowFailure(const QString& text) const;
 

@@ -1,4 +1,4 @@
-#include "SketchExport.h"
+#include "ExportActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,30 +23,30 @@
 #include <memory>
 #include <string>
 
+#include "CoreText.h"
 #include "DoorSummary.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "SaveChoice.h"
 #include "ShopDrawing.h"
-#include "ShopDrawingPainter.h"
-#if DOORSKETCH_SVG_EXPORT
+#include "ShopDrawingPdf.h"
+#include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
-#endif
 
 namespace {
 
 using door::TExportFormat;
 
-// The save dialog's types, in the order it lists them.
+// The save dialog's types, in the order it lists them; SVG only where this
+// build writes it.
 struct TFileType {
   TExportFormat Format;
   const char* Filter;
+  bool Offered = true;
 };
 constexpr std::array kFileTypes = {
     TFileType{TExportFormat::Png, "PNG image (*.png)"},
-#if DOORSKETCH_SVG_EXPORT
-    TFileType{TExportFormat::Svg, "SVG drawing (*.svg)"},
-#endif
+    TFileType{TExportFormat::Svg, "SVG drawing (*.svg)", kWritesSvg},
     TFileType{TExportFormat::Pdf, "PDF document (*.pdf)"},
 };
 
@@ -59,15 +59,12 @@ QString Filter(TExportFormat format) {
 
 TExportFormat FormatOfFilter(const QString& filter) {
   for (const TFileType& type : kFileTypes) {
-    if (filter == QLatin1String(type.Filter)) return type.Format;
+    if (type.Offered && filter == QLatin1String(type.Filter)) return type.Format;
   }
   return TExportFormat::Pdf;
 }
 
-QString Extension(TExportFormat format) {
-  const std::string_view extension = door::ExportExtension(format);
-  return QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
-}
+QString Extension(TExportFormat format) { return QtText(door::ExportExtension(format)); }
 
 QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget& window) {
   auto* action = new QAction(text, &window);
@@ -91,7 +88,7 @@ bool PrintDialogNeedsAPrinter() {
 
 }  // namespace
 
-TSketchExport::TSketchExport(QWidget& window, TPictureArea& picture)
+TExportActions::TExportActions(QWidget& window, TPictureArea& picture)
     : QObject(&window),
       CopyAction(MakeAction(QStringLiteral("&Copy"), QKeySequence::Copy, window)),
       SaveAsAction(MakeAction(QStringLiteral("Save &As..."), QKeySequence::Save, window)),
@@ -103,19 +100,19 @@ TSketchExport::TSketchExport(QWidget& window, TPictureArea& picture)
   PrintAction->setObjectName(QStringLiteral("PrintAction"));
   // Window-wide keys; a text field with the focus keeps Ctrl+C for its
   // own selection, as Qt's text controls claim the standard copy key.
-  connect(CopyAction, &QAction::triggered, this, &TSketchExport::Copy);
-  connect(SaveAsAction, &QAction::triggered, this, &TSketchExport::SaveAs);
-  connect(PrintAction, &QAction::triggered, this, &TSketchExport::Print);
+  connect(CopyAction, &QAction::triggered, this, &TExportActions::Copy);
+  connect(SaveAsAction, &QAction::triggered, this, &TExportActions::SaveAs);
+  connect(PrintAction, &QAction::triggered, this, &TExportActions::Print);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
   picture.addActions({CopyAction, SaveAsAction, PrintAction});
 }
 
-void TSketchExport::DoorDrawn(const door::TDoorSpec& spec) {
+void TExportActions::DoorDrawn(const door::TDoorSpec& spec) {
   Door_ = spec;
   for (QAction* action : {CopyAction, SaveAsAction, PrintAction}) action->setEnabled(true);
 }
 
-void TSketchExport::Copy() const {
+void TExportActions::Copy() const {
   if (!Door_) return;
   const QImage picture = Picture_.Picture();
   QByteArray png;
@@ -132,20 +129,22 @@ void TSketchExport::Copy() const {
   QApplication::clipboard()->setMimeData(data.release());
 }
 
-void TSketchExport::SaveAs() const {
+void TExportActions::SaveAs() const {
   if (!Door_) return;
   QFileDialog dialog(&Window_, QStringLiteral("Save As"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;
-  for (const TFileType& type : kFileTypes) filters.append(QString::fromLatin1(type.Filter));
+  for (const TFileType& type : kFileTypes) {
+    if (type.Offered) filters.append(QString::fromLatin1(type.Filter));
+  }
   dialog.setNameFilters(filters);
   const TSaveChoice last = LastSaveChoice();
   // A type this build no longer writes falls back to PDF.
-  const TExportFormat offered = Filter(last.Format).isEmpty() ? TExportFormat::Pdf : last.Format;
+  const TExportFormat offered =
+      FormatOfFilter(Filter(last.Format)) == last.Format ? last.Format : TExportFormat::Pdf;
   dialog.setDirectory(last.Folder);
   dialog.selectNameFilter(Filter(offered));
-  dialog.selectFile(QString::fromStdString(door::ExportFileStem(*Door_)) + u'.' +
-                    Extension(offered));
+  dialog.selectFile(QtText(door::ExportFileStem(*Door_)) + u'.' + Extension(offered));
   // The dialog asks about replacing the name as typed; with an extension
   // added it is another file, which may exist too, and is asked about
   // here. No goes back to the dialog, as the dialog's own question does.
@@ -153,8 +152,8 @@ void TSketchExport::SaveAs() const {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString typed = dialog.selectedFiles().constFirst();
     const door::TExportTarget target =
-        door::ExportTarget(typed.toStdString(), FormatOfFilter(dialog.selectedNameFilter()));
-    const QString fileName = QString::fromStdString(target.FileName);
+        door::ExportTarget(CoreText(typed), FormatOfFilter(dialog.selectedNameFilter()));
+    const QString fileName = QtText(target.FileName);
     if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) {
       dialog.selectFile(typed);
       continue;
@@ -165,7 +164,7 @@ void TSketchExport::SaveAs() const {
   }
 }
 
-bool TSketchExport::ConfirmReplace(const QString& fileName) const {
+bool TExportActions::ConfirmReplace(const QString& fileName) const {
   const QString question =
       QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QuotedPath(fileName));
   // No is the default, so Enter replaces nothing.
@@ -174,93 +173,92 @@ bool TSketchExport::ConfirmReplace(const QString& fileName) const {
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
-void TSketchExport::Print() const {
+void TExportActions::Print() const {
   if (!Door_) return;
   if (PrintDialogNeedsAPrinter() && QPrinterInfo::availablePrinters().isEmpty()) {
     ShowFailure(QStringLiteral(
         "There is no printer to print to. Set one up, or save the drawing as a PDF with Save As."));
     return;
   }
-  const door::TShopDrawing drawing = door::MakeShopDrawing(*Door_);
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(ShopDrawingPageLayout(drawing));
-  printer.setDocName(QString::fromStdString(door::ExportFileStem(*Door_)));
+  printer.setPageLayout(ShopDrawingSheet(door::MakeShopDrawing(*Door_)).Layout);
+  printer.setDocName(QtText(door::ExportFileStem(*Door_)));
   QPrintDialog dialog(&printer, &Window_);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintOn(printer);
 }
 
-bool TSketchExport::Save(const QString& fileName, TExportFormat format) const {
-  const QString reason = Write(fileName, format);
-  if (reason.isEmpty()) return true;
+bool TExportActions::Save(const QString& fileName, TExportFormat format) const {
+  const std::optional<QString> failure = Write(fileName, format);
+  if (!failure) return true;
   // Some reasons name the file themselves ("Existing file … is not
   // writable", on a read-only mount); the message names it once.
   const QString native = QDir::toNativeSeparators(fileName);
-  QString named = reason;
+  QString named = *failure;
   for (const QString& path : {fileName, native}) named.replace(path, QuotedPath(fileName));
-  if (named != reason) {
+  if (named != *failure) {
     ShowFailure(QStringLiteral("Could not save: %1.").arg(named));
   } else {
-    ShowFailure(QStringLiteral("Could not save %1: %2.").arg(QuotedPath(fileName), reason));
+    ShowFailure(QStringLiteral("Could not save %1: %2.").arg(QuotedPath(fileName), *failure));
   }
   return false;
 }
 
-bool TSketchExport::PrintOn(QPrinter& printer) const {
+bool TExportActions::PrintOn(QPrinter& printer) const {
   if (!Door_) return false;
-  if (PaintShopDrawingPage(printer, door::MakeShopDrawing(*Door_))) return true;
+  // The page as the print dialog left it, which may differ from the sheet.
+  const door::TShopDrawingPage page =
+      LayOutShopDrawing(door::MakeShopDrawing(*Door_), printer.pageLayout());
+  if (PaintShopDrawingPage(printer, page)) return true;
   const QString target =
       printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
   ShowFailure(QStringLiteral("Could not print to %1.").arg(QuotedPath(target)));
   return false;
 }
 
-// Empty when written; otherwise why not.
-QString TSketchExport::Write(const QString& fileName, TExportFormat format) const {
+std::optional<QString> TExportActions::Write(const QString& fileName, TExportFormat format) const {
   if (!Door_) return QStringLiteral("no door has been drawn");
-  // A name ending in .svg still asks for one in a build without Qt SVG.
-  if (format == TExportFormat::Svg && !DOORSKETCH_SVG_EXPORT)
-    return QStringLiteral("this build of Door Sketch writes no SVG drawings");
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  bool written = false;
-  switch (format) {
-    case TExportFormat::Png: {
-      QImageWriter writer(&file, "png");
-      written = writer.write(Picture_.Picture());
-      if (!written && file.error() == QFileDevice::NoError) {
-        file.cancelWriting();
-        return writer.errorString();
-      }
-      break;
-    }
-    case TExportFormat::Svg:
-#if DOORSKETCH_SVG_EXPORT
-      written = WriteShopDrawingSvg(file, door::MakeShopDrawing(*Door_));
-#endif
-      break;
-    case TExportFormat::Pdf:
-      written = WriteShopDrawingPdf(file, door::MakeShopDrawing(*Door_));
-      break;
-  }
-  if (!written) {
-    const QString reason = file.error() != QFileDevice::NoError
-                               ? file.errorString()
-                               : QStringLiteral("the drawing could not be made");
+  const std::optional<QString> failure = WriteContent(file, format);
+  // A write that failed on the way (a full disk, a file size limit) may
+  // show only once the buffer is flushed; commit() then removes what was
+  // written and leaves any old file as it was.
+  if (failure || !file.flush() || file.error() != QFileDevice::NoError) {
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                           : failure                            ? *failure
+                                                                : QStringLiteral("unknown error");
     file.cancelWriting();
     return reason;
   }
-  // A write that failed on the way (a full disk) shows here: commit()
-  // then removes what was written and leaves any old file as it was.
   if (!file.commit()) return file.errorString();
-  return {};
+  return std::nullopt;
+}
+
+std::optional<QString> TExportActions::WriteContent(QSaveFile& file, TExportFormat format) const {
+  switch (format) {
+    case TExportFormat::Png: {
+      QImageWriter writer(&file, "png");
+      if (writer.write(Picture_.Picture())) return std::nullopt;
+      return writer.errorString();
+    }
+    case TExportFormat::Svg: {
+      const door::TShopDrawing drawing = door::MakeShopDrawing(*Door_);
+      return WriteShopDrawingSvg(file, drawing, ShopDrawingSheet(drawing));
+    }
+    case TExportFormat::Pdf: {
+      const door::TShopDrawing drawing = door::MakeShopDrawing(*Door_);
+      return WriteShopDrawingPdf(file, drawing, ShopDrawingSheet(drawing));
+    }
+  }
+  return QStringLiteral("unknown file type");
 }
 
 // In quotes, with its middle left out where the whole would not fit on a
 // line of a message box, whose text grows to about half the screen (500
-// pixels at most) before it wraps, and cuts off a word longer than that: so the end,
-// the file's name and type, always shows.
-QString TSketchExport::QuotedPath(const QString& path) const {
+// pixels at most) before it wraps, and cuts off a word longer than that:
+// so the end, the file's name and type, always shows.
+QString TExportActions::QuotedPath(const QString& path) const {
   const QFontMetrics metrics(QApplication::font("QMessageBox"));
   const QScreen* screen = Window_.screen();
   const int line = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
@@ -271,6 +269,4 @@ QString TSketchExport::QuotedPath(const QString& path) const {
          u'\u201D';
 }
 
-void TSketchExport::ShowFailure(const QString& text) const {
-  ShowModalMessage(&Window_, text.toStdString());
-}
+void TExportActions::ShowFailure(const QString& text) const { ShowModalMessage(&Window_, text); }

@@ -1,4 +1,4 @@
-#include "TitleRoom.h"
+#include "TitleBar.h"
 
 #include <QApplication>
 #include <QFontMetrics>

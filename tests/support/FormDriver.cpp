@@ -1,0 +1,74 @@
+#include "FormDriver.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "MainWindow.h"
+#include "PictureArea.h"
+#include "RadioGroup.h"
+#include "WindowHarness.h"
+
+namespace doortest {
+
+const TDoorEntry& InitialEntry() {
+  static const TDoorEntry entry{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
+                                QStringLiteral("2100"), 1};
+  return entry;
+}
+
+const QStringList& DescriptionLines() {
+  static const QStringList lines = {
+      QStringLiteral("An exercise to draw doors subdivided with  one or more "),
+      QStringLiteral("vertical frames separated and divided by mullions of a "),
+      QStringLiteral("given size.")};
+  return lines;
+}
+
+const QStringList& InitialSummary() {
+  static const QStringList lines = {
+      QStringLiteral("Door dimensions: 1018 W x 2100 H with 2 sections"),
+      QStringLiteral("Mullion width is 35"),
+      QStringLiteral("Upper Section openings: 456 W x 1530 H  "),
+      QStringLiteral("Lower Section openings: 456 W x 465 H  ")};
+  return lines;
+}
+
+void Enter(TForm1& form, const TDoorEntry& entry) {
+  form.MullionWEdt->setText(entry.MullionW);
+  form.MullionHOBEdt->setText(entry.MullionHOB);
+  form.DoorWEdt->setText(entry.DoorW);
+  form.DoorHEdt->setText(entry.DoorH);
+  form.NbrFramesGrp->SetItemIndex(entry.Item);
+}
+
+void Press(TForm1& form, const TDoorEntry& entry) {
+  Enter(form, entry);
+  form.DrawBtn->click();
+}
+
+TDoorEntry Entered(const TForm1& form) {
+  return {form.MullionWEdt->text(), form.MullionHOBEdt->text(), form.DoorWEdt->text(),
+          form.DoorHEdt->text(), form.NbrFramesGrp->ItemIndex()};
+}
+
+door::TDoorSpec SpecOf(const TDoorEntry& entry) {
+  return {entry.DoorH.toInt(), entry.DoorW.toInt(), entry.Item + 1, entry.MullionHOB.toInt(),
+          entry.MullionW.toInt()};
+}
+
+QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
+
+QString NameOf(const QWidget* widget) {
+  if (!widget) return QStringLiteral("(none)");
+  if (const auto* item = qobject_cast<const QRadioButton*>(widget)) {
+    return widget->parentWidget()->objectName() + u'[' + item->text() + u']';
+  }
+  if (!widget->objectName().isEmpty()) return widget->objectName();
+  return QString::fromLatin1(widget->metaObject()->className());
+}
+
+QImage ShownPicture(TForm1& form) { return ShownPixels(form, *form.Image1); }
+
+}  // namespace doortest
