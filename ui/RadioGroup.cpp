@@ -22,12 +22,16 @@ bool OnADarkPanel(const QPalette& palette) {
          RelativeLuminance(palette.color(QPalette::WindowText));
 }
 
-// A line that shows a control's shape on a dark panel at
-// kControlContrast: the palette's light shade, lifted only as far as it
-// needs.
+// A line that shows a control's shape at kControlContrast: of the
+// palette's light and dark shades the one that stands out more from the
+// panel (the light one on a dark panel, the dark one on a light), moved
+// only as far as it needs.
 QColor ControlLine(const QPalette& palette) {
-  return ReadableColour(palette.color(QPalette::Light), palette.color(QPalette::Window),
-                        kControlContrast);
+  const QColor panel = palette.color(QPalette::Window);
+  const QColor light = palette.color(QPalette::Light);
+  const QColor dark = palette.color(QPalette::Dark);
+  const QColor shade = ContrastRatio(light, panel) >= ContrastRatio(dark, panel) ? light : dark;
+  return ReadableColour(shade, panel, kControlContrast);
 }
 
 // How far the style's own unchecked circle stands out from the panel, at
@@ -57,10 +61,11 @@ double StyleCircleContrast(const QRadioButton& item) {
 }
 
 // An item takes a click anywhere in its cell, not only on its circle and
-// caption. On a dark panel where the style's circle would barely show (as
-// Fusion's, in the shade of a dark theme's fields, on its panel) the item
-// rings it in the group's readable line colour; a light panel keeps the
-// style's own look.
+// caption. Where the style's circle would not read on the panel (Fusion's
+// ring, a shade darker than the panel, is 2 : 1 on a light one; on a dark
+// theme its circle takes the fields' shade and barely shows) the item rings
+// it in the group's readable line colour. A style whose circle reads keeps
+// its own look.
 class TRadioItem final : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
@@ -77,7 +82,7 @@ class TRadioItem final : public QRadioButton {
   void paintEvent(QPaintEvent* event) override {
     QRadioButton::paintEvent(event);
     if (!NeedsRing_) {
-      NeedsRing_ = OnADarkPanel(palette()) && StyleCircleContrast(*this) < kControlContrast;
+      NeedsRing_ = StyleCircleContrast(*this) < kControlContrast;
     }
     if (!*NeedsRing_) return;
     QStyleOptionButton option;
@@ -85,9 +90,11 @@ class TRadioItem final : public QRadioButton {
     const QRect circle = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ControlLine(palette()), 1.5));
+    // Two pixels wide, so that some pixels of the smoothed ring take its
+    // whole colour at one device pixel per pixel too.
+    painter.setPen(QPen(ControlLine(palette()), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(circle).adjusted(0.75, 0.75, -0.75, -0.75));
+    painter.drawEllipse(QRectF(circle).adjusted(1, 1, -1, -1));
   }
 
  private:

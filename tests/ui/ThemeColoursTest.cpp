@@ -209,11 +209,9 @@ void TThemeColoursTest::windowOnDesktop() {
   QVERIFY(bar.font().underline());
 }
 
-// The group's frame and its items' circles stand out from the panel as a
-// control's parts must, at 3 : 1: measured as the pixel among them that
-// stands out most. A light panel keeps the style's own unchecked circles,
-// whose ring Fusion draws at 2.1 : 1 on Adwaita's grey: the look the
-// window has always had there.
+// The group's frame and its items' circles, chosen or not, stand out from
+// the panel as a control's parts must, at 3 : 1: measured as the pixel
+// among them that stands out most.
 void TThemeColoursTest::sectionCountReadsOnThePanel() {
   QFETCH(TDesktopColours, desktop);
   const TPaletteScope scope(DesktopPalette(desktop));
@@ -221,7 +219,6 @@ void TThemeColoursTest::sectionCountReadsOnThePanel() {
   QVERIFY(ShowExposed(form));
   const TRadioGroup& group = *form.NbrFramesGrp;
   const QColor panel = desktop.Window;
-  const bool dark = RelativeLuminance(desktop.Window) < RelativeLuminance(desktop.WindowText);
 
   // Down the left edge, below the caption.
   const int top = group.fontMetrics().height();
@@ -236,9 +233,7 @@ void TThemeColoursTest::sectionCountReadsOnThePanel() {
         item.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &item);
     const TTextInk ring = InkOn(Shown(item, circle), panel);
     const QString seen = QStringLiteral("item %1: %2").arg(item.text(), ring.Describe());
-    // A light panel's unchecked circles are the style's own (Fusion's
-    // 2.1 : 1, Windows' 1.9 : 1 under wine): not measured here.
-    if (dark || item.isChecked()) QVERIFY2(ring.Contrast() >= kControlContrast, qPrintable(seen));
+    QVERIFY2(ring.Contrast() >= kControlContrast, qPrintable(seen));
   }
 }
 
