@@ -78,6 +78,19 @@ QAction* MakeAction(const QString& text, QKeySequence::StandardKey key, QWidget&
 // The system's print dialog (Windows') opens nothing when no printer is
 // set up, and says nothing; Qt's own (elsewhere) still prints to a PDF
 // file then, so it comes up as ever.
+// Windows' own save dialog adds the chosen type's extension to a name
+// whose extension no program there has claimed; Qt's dialog, and the
+// other platforms', give the name as typed.
+bool DialogAddsTheExtension(const QFileDialog& dialog) {
+#ifdef Q_OS_WIN
+  return !dialog.testOption(QFileDialog::DontUseNativeDialog) &&
+         !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+#else
+  Q_UNUSED(dialog);
+  return false;
+#endif
+}
+
 bool PrintDialogNeedsAPrinter() {
 #ifdef Q_OS_WIN
   return true;
@@ -150,11 +163,16 @@ void TExportActions::SaveAs() const {
   // here. No goes back to the dialog, as the dialog's own question does.
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString typed = dialog.selectedFiles().constFirst();
-    const door::TExportTarget target =
-        door::ExportTarget(CoreText(typed), FormatOfFilter(dialog.selectedNameFilter()));
+    const TExportFormat chosen = FormatOfFilter(dialog.selectedNameFilter());
+    // A name typed with an extension the dialog offers keeps that type,
+    // whatever type is chosen.
+    const QString returned = dialog.selectedFiles().constFirst();
+    const QString typed = DialogAddsTheExtension(dialog)
+                              ? QtText(door::NameAsTyped(CoreText(returned), chosen))
+                              : returned;
+    const door::TExportTarget target = door::ExportTarget(CoreText(typed), chosen);
     const QString fileName = QtText(target.FileName);
-    if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) {
+    if (fileName != returned && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) {
       dialog.selectFile(typed);
       continue;
     }

@@ -548,6 +548,9 @@ void TExportTest::saveAsThroughTheDialog_data() {
         << "drawing"
         << "PDF document (*.pdf)" << NewFile(QStringLiteral("drawing.pdf")) << pdf << none;
   }
+  QTest::newRow("offered extension keeps its type, another chosen")
+      << "plan.pdf"
+      << "PNG image (*.png)" << NewFile(QStringLiteral("plan.pdf")) << pdf << none;
   QTest::newRow("other extension gets the chosen one")
       << "door.v2"
       << "PNG image (*.png)" << NewFile(QStringLiteral("door.v2.png")) << png << none;
