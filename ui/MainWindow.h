@@ -10,10 +10,12 @@
 // (TMemoLines). The window does no door arithmetic of its own. Its layout
 // is one table of design rectangles (FormDesign.h) scaled to the screen;
 // the credit bar opens the project's web page. The last door drawn can be
-// copied, saved and printed (TExportActions).
+// copied, saved and printed (TExportActions); the picture's context menu
+// also opens the About box (AboutBox.h).
 
 #include <QWidget>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -54,6 +56,8 @@ class TForm1 final : public QWidget {
   QPlainTextEdit* const Memo1;
   // Copy, Save As and Print of the last door drawn.
   TExportActions* const ExportActions;
+  // The About box, on the help key and in the picture's context menu.
+  QAction* const AboutAction;
 
   void DrawBtnClick();
   void StaticText1Click();
@@ -65,4 +69,5 @@ class TForm1 final : public QWidget {
   void PlaceControls(const design::TDesignScale& scale);
   void SetTabOrder();
   void SetAccessibleNames();
+  void OpenPictureMenu();
 };
