@@ -31,4 +31,14 @@ struct TExportTarget {
 // folders, as Qt's dialogs give it on every platform.
 TExportTarget ExportTarget(std::string_view typedName, TExportFormat chosen);
 
+// The name a user typed into a save dialog that adds the chosen type's
+// extension to a name whose own extension the system does not know
+// (Windows' own dialog: "plan.svg", with PDF chosen, comes back as
+// "plan.svg.pdf" where no program has claimed .svg): a name ending in one
+// of the three extensions and then another one, the chosen type's, loses
+// the added one. Any other name is returned as it is. ("plan.svg.pdf"
+// typed on purpose there reads as "plan.svg" too: a dialog that adds
+// extensions cannot tell the two apart.)
+std::string NameAsTyped(std::string_view returnedName, TExportFormat chosen);
+
 }  // namespace door

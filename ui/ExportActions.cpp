@@ -7,14 +7,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -26,6 +30,7 @@
 #include "DrawingDetailsDialog.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
+#include "SaveChoice.h"
 #include "ShopDrawingPdf.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
@@ -84,6 +89,30 @@ QByteArray Png(const QImage& image) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter(&buffer, "png").write(image);
   return png;
+}
+
+// Windows' own save dialog adds the chosen type's extension to a name
+// whose extension no program there has claimed; Qt's dialog, and the
+// other platforms', give the name as typed.
+bool DialogAddsTheExtension(const QFileDialog& dialog) {
+#ifdef Q_OS_WIN
+  return !dialog.testOption(QFileDialog::DontUseNativeDialog) &&
+         !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+#else
+  Q_UNUSED(dialog);
+  return false;
+#endif
+}
+
+// The system's print dialog (Windows') opens nothing when no printer is
+// set up, and says nothing; Qt's own (elsewhere) still prints to a PDF
+// file then, so it comes up as ever.
+bool PrintDialogNeedsAPrinter() {
+#ifdef Q_OS_WIN
+  return true;
+#else
+  return false;
+#endif
 }
 
 }  // namespace
@@ -170,31 +199,54 @@ void TExportActions::SaveAs() const {
     if (type.Offered) filters.append(QString::fromLatin1(type.Filter));
   }
   dialog.setNameFilters(filters);
-  dialog.selectNameFilter(Filter(TExportFormat::Pdf));
-  dialog.selectFile(QtText(door::ExportFileStem(*Door_)) + u'.' + Extension(TExportFormat::Pdf));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-
-  const QString typed = dialog.selectedFiles().constFirst();
-  const door::TExportTarget target =
-      door::ExportTarget(CoreText(typed), FormatOfFilter(dialog.selectedNameFilter()));
-  const QString fileName = QtText(target.FileName);
-  // The dialog asked about replacing the name as typed; with an extension
-  // added it is another file, which may exist too.
-  if (fileName != typed && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
-  Save(fileName, target.Format);
+  const TSaveChoice last = LastSaveChoice();
+  // A type this build no longer writes falls back to PDF.
+  const TExportFormat offered =
+      FormatOfFilter(Filter(last.Format)) == last.Format ? last.Format : TExportFormat::Pdf;
+  dialog.setDirectory(last.Folder);
+  dialog.selectNameFilter(Filter(offered));
+  dialog.selectFile(QtText(door::ExportFileStem(*Door_)) + u'.' + Extension(offered));
+  // The dialog asks about replacing the name as typed; with an extension
+  // added it is another file, which may exist too, and is asked about
+  // here. No goes back to the dialog, as the dialog's own question does.
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const TExportFormat chosen = FormatOfFilter(dialog.selectedNameFilter());
+    // A name typed with an extension the dialog offers keeps that type,
+    // whatever type is chosen.
+    const QString returned = dialog.selectedFiles().constFirst();
+    const QString typed = DialogAddsTheExtension(dialog)
+                              ? QtText(door::NameAsTyped(CoreText(returned), chosen))
+                              : returned;
+    const door::TExportTarget target = door::ExportTarget(CoreText(typed), chosen);
+    const QString fileName = QtText(target.FileName);
+    if (fileName != returned && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) {
+      dialog.selectFile(typed);
+      continue;
+    }
+    if (Save(fileName, target.Format))
+      KeepSaveChoice({QFileInfo(fileName).absolutePath(), target.Format});
+    return;
+  }
 }
 
 bool TExportActions::ConfirmReplace(const QString& fileName) const {
   const QString question =
-      QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
-          .arg(QDir::toNativeSeparators(fileName));
-  return QMessageBox::question(&Window_, QApplication::applicationDisplayName(), question) ==
-         QMessageBox::Yes;
+      QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QuotedPath(fileName));
+  // No is the default, so Enter replaces nothing.
+  return QMessageBox::question(&Window_, QApplication::applicationDisplayName(), question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TExportActions::Print() const {
   const std::optional<door::TSheet> sheet = Sheet();
   if (!sheet) return;
+  if (PrintDialogNeedsAPrinter() && QPrinterInfo::availablePrinters().isEmpty()) {
+    ShowFailure(QStringLiteral(
+        "There is no printer to print to. Set one up, or save the drawing as a PDF with Save As."));
+    return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setPageLayout(SheetPageLayout(*sheet));
@@ -207,8 +259,16 @@ void TExportActions::Print() const {
 bool TExportActions::Save(const QString& fileName, TExportFormat format) const {
   const std::optional<QString> failure = Write(fileName, format);
   if (!failure) return true;
-  ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
-                  .arg(QDir::toNativeSeparators(fileName), *failure));
+  // Some reasons name the file themselves ("Existing file … is not
+  // writable", on a read-only mount); the message names it once.
+  const QString native = QDir::toNativeSeparators(fileName);
+  QString named = *failure;
+  for (const QString& path : {fileName, native}) named.replace(path, QuotedPath(fileName));
+  if (named != *failure) {
+    ShowFailure(QStringLiteral("Could not save: %1.").arg(named));
+  } else {
+    ShowFailure(QStringLiteral("Could not save %1: %2.").arg(QuotedPath(fileName), *failure));
+  }
   return false;
 }
 
@@ -220,10 +280,9 @@ bool TExportActions::PrintOn(QPrinter& printer) const {
   printer.setFullPage(true);
   const door::TSheet sheet = MakeSheetFor(*Door_, DatedToday(Details()), printer.pageLayout());
   if (PaintSheetPage(printer, sheet)) return true;
-  const QString target = printer.outputFileName().isEmpty()
-                             ? printer.printerName()
-                             : QDir::toNativeSeparators(printer.outputFileName());
-  ShowFailure(QStringLiteral("Could not print to \u201C%1\u201D.").arg(target));
+  const QString target =
+      printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  ShowFailure(QStringLiteral("Could not print to %1.").arg(QuotedPath(target)));
   return false;
 }
 
@@ -274,6 +333,21 @@ std::optional<QString> TExportActions::WriteContent(QIODevice& file, TExportForm
     }
   }
   return QStringLiteral("unknown file type");
+}
+
+// In quotes, with its middle left out where the whole would not fit on a
+// line of a message box, whose text grows to about half the screen (500
+// pixels at most) before it wraps, and cuts off a word longer than that:
+// so the end, the file's name and type, always shows.
+QString TExportActions::QuotedPath(const QString& path) const {
+  const QFontMetrics metrics(QApplication::font("QMessageBox"));
+  const QScreen* screen = Window_.screen();
+  const int line = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
+  // Less the box's margins, a few text heights, and the quotes and colon.
+  const int room =
+      line - 4 * metrics.height() - metrics.horizontalAdvance(QStringLiteral("\u201C\u201D: "));
+  return u'\u201C' + metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, room) +
+         u'\u201D';
 }
 
 void TExportActions::ShowFailure(const QString& text) const { ShowModalMessage(&Window_, text); }

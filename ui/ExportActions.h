@@ -43,7 +43,10 @@ class TExportActions final : public QObject {
   void DoorDrawn(const door::TDoorSpec& spec);
 
   void Copy() const;
-  // Qt's save dialog, offering the door's name; Cancel does nothing.
+  // Qt's save dialog, offering the door's name where the last save went
+  // (SaveChoice.h); Cancel does nothing. Replacing a file the dialog did
+  // not ask about is asked here, No by default, and No goes back to the
+  // dialog.
   void SaveAs() const;
   // Qt's print dialog; Cancel does nothing.
   void Print() const;
@@ -70,6 +73,7 @@ class TExportActions final : public QObject {
   std::optional<QString> Write(const QString& fileName, door::TExportFormat format) const;
   std::optional<QString> WriteContent(QIODevice& file, door::TExportFormat format,
                                       const door::TSheet& sheet) const;
+  QString QuotedPath(const QString& path) const;
   void ShowFailure(const QString& text) const;
 
   QWidget& Window_;

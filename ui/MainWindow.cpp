@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
@@ -23,6 +25,7 @@
 #include <string_view>
 #include <utility>
 
+#include "AboutBox.h"
 #include "CaptionClearance.h"
 #include "CoreText.h"
 #include "DrawAction.h"
@@ -92,7 +95,8 @@ TForm1::TForm1(const design::TDesignScale& scale)
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
       Memo1(new QPlainTextEdit(kDescription, Panel1)),
       ExportActions(new TExportActions(*this, *Image1)),
-      JobLink(new TJobLink(*this, *Image1)) {
+      JobLink(new TJobLink(*this, *Image1)),
+      AboutAction(new QAction(QStringLiteral("&About Door Sketch"), this)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
   PlaceControls(scale);
@@ -101,6 +105,7 @@ TForm1::TForm1(const design::TDesignScale& scale)
 
   connect(DrawBtn, &QPushButton::clicked, this, &TForm1::DrawBtnClick);
   connect(StaticText1, &TStaticText::Clicked, this, &TForm1::StaticText1Click);
+  connect(AboutAction, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 }
 
 void TForm1::SetUpControls() {
@@ -149,6 +154,25 @@ void TForm1::SetUpControls() {
     field->setMaxLength(std::numeric_limits<int>::max());
     TSingleLinePaste::Install(*field);
   }
+
+  // The help key opens the About box from anywhere in the window; the
+  // picture's context menu lists it below what the export offers.
+  AboutAction->setObjectName(QStringLiteral("AboutAction"));
+  AboutAction->setShortcut(QKeySequence::HelpContents);
+  AboutAction->setShortcutVisibleInContextMenu(true);
+  addAction(AboutAction);
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  Image1->addActions({separator, AboutAction});
+
+  // The keyboard's way to a context menu, Shift+F10 or the Menu key,
+  // brings up the picture's wherever the focus is: its entries are the
+  // window's, and the fields' own menus stay on the right mouse button.
+  auto* pictureMenu = new QAction(this);
+  pictureMenu->setObjectName(QStringLiteral("PictureMenuAction"));
+  pictureMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  addAction(pictureMenu);
+  connect(pictureMenu, &QAction::triggered, this, &TForm1::OpenPictureMenu);
 
   // Enter on the focused button presses it, as in a dialog.
   DrawBtn->setAutoDefault(true);
@@ -261,6 +285,12 @@ void TForm1::ShowDoor(const door::TDoorSpec& spec) {
   MullionWEdt->setText(QString::number(spec.MullionW));
   NbrFramesGrp->SetItemIndex(spec.Frames - 1);
   DrawBtnClick();
+}
+
+void TForm1::OpenPictureMenu() {
+  const QPoint middle = Image1->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, Image1->mapToGlobal(middle));
+  QApplication::sendEvent(Image1, &event);
 }
 
 void TForm1::StaticText1Click() {

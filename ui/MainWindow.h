@@ -11,12 +11,14 @@
 // is one table of design rectangles (FormDesign.h) scaled to the screen;
 // the credit bar opens the project's web page. The last door drawn can be
 // copied, saved and printed (TExportActions), and added to a job of many
-// doors (TJobLink).
+// doors (TJobLink); the picture's context menu also opens the About box
+// (AboutBox.h).
 
 #include <QWidget>
 
 #include "DoorSpec.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -60,6 +62,8 @@ class TForm1 final : public QWidget {
   TExportActions* const ExportActions;
   // The job of many doors, beside the window (TJobWindow, made when asked).
   TJobLink* const JobLink;
+  // The About box, on the help key and in the picture's context menu.
+  QAction* const AboutAction;
 
   void DrawBtnClick();
   // Puts a door's values into the fields, as typed numbers, and draws it.
@@ -73,4 +77,5 @@ class TForm1 final : public QWidget {
   void PlaceControls(const design::TDesignScale& scale);
   void SetTabOrder();
   void SetAccessibleNames();
+  void OpenPictureMenu();
 };

@@ -14,7 +14,12 @@ class QRadioButton;
 // Down and Right to the next, Up and Left to the previous, wrapping around
 // at either end, and choose the item they reach. The caption sits on the
 // top line of an etched frame that spans the whole group, which is not
-// filled: the inside shows the colour of what lies beneath.
+// filled: the inside shows the colour of what lies beneath. The items'
+// circles read at kControlContrast on any panel: where the style's would
+// not, they are ringed in a shade of the palette that does. On a dark panel
+// the frame reads so too: where neither of the palette's shades would, its
+// light line is lifted. A light panel's frame is etched in the palette's
+// own shades, as it has always been.
 class TRadioGroup final : public QGroupBox {
  public:
   TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);

@@ -1,13 +1,51 @@
 #include "StaticText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
 #include "ReadableColours.h"
 
+namespace {
+
+// A label's own accessible interface offers no action; this one offers the
+// press, and no focus, as the bar takes none.
+class TStaticTextAccessible final : public QAccessibleWidget {
+ public:
+  explicit TStaticTextAccessible(TStaticText* text) : QAccessibleWidget(text, QAccessible::Link) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString own = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && own.isEmpty()) return Bar().text();
+    return own;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) Bar().Press();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  TStaticText& Bar() const { return *static_cast<TStaticText*>(widget()); }
+};
+
+QAccessibleInterface* StaticTextAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("TStaticText")) return nullptr;
+  auto* text = qobject_cast<TStaticText*>(object);
+  return text ? new TStaticTextAccessible(text) : nullptr;
+}
+
+}  // namespace
+
 TStaticText::TStaticText(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setFocusPolicy(Qt::NoFocus);
+  static const bool installed = [] {
+    QAccessible::installFactory(StaticTextAccessible);
+    return true;
+  }();
+  Q_UNUSED(installed);
 }
 
 void TStaticText::SetLinkColour(const QColor& colour) {

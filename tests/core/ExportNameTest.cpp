@@ -44,5 +44,32 @@ INSTANTIATE_TEST_SUITE_P(
         TTargetCase{"cut_list_chosen", "/tmp/door", Csv, {"/tmp/door.csv", Csv}}),
     doortest::TRowName{});
 
+struct TTypedCase {
+  const char* Name;
+  const char* Returned;
+  TExportFormat Chosen;
+  const char* Typed;
+};
+
+class NameAsTypedOf : public ::testing::TestWithParam<TTypedCase> {};
+
+TEST_P(NameAsTypedOf, AddedExtensionTakenOff) {
+  EXPECT_EQ(NameAsTyped(GetParam().Returned, GetParam().Chosen), GetParam().Typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameAsTypedOf,
+    ::testing::Values(
+        TTypedCase{"svg_with_pdf_added", "C:/plans/plan.svg.pdf", Pdf, "C:/plans/plan.svg"},
+        TTypedCase{"pdf_with_png_added", "plan.pdf.png", Png, "plan.pdf"},
+        TTypedCase{"in_capitals", "PLAN.SVG.Pdf", Pdf, "PLAN.SVG"},
+        TTypedCase{"one_extension_only", "plan.pdf", Pdf, "plan.pdf"},
+        TTypedCase{"no_extension", "plan", Svg, "plan"},
+        TTypedCase{"same_extension_twice", "plan.pdf.pdf", Pdf, "plan.pdf.pdf"},
+        TTypedCase{"last_is_not_the_chosen_type", "plan.svg.png", Pdf, "plan.svg.png"},
+        TTypedCase{"other_extension_before", "door.v2.pdf", Pdf, "door.v2.pdf"},
+        TTypedCase{"extension_of_a_folder", "a.svg/plan.pdf", Pdf, "a.svg/plan.pdf"}),
+    doortest::TRowName{});
+
 }  // namespace
 }  // namespace door

@@ -22,6 +22,18 @@ struct TTextInk {
   }
 };
 
+// The colour of `image` that stands out most from `ground`.
+inline TTextInk InkOn(const QImage& image, const QColor& ground) {
+  QColor ink(ground);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour(image.pixel(x, y) & RGB_MASK);
+      if (ContrastRatio(colour, ground) > ContrastRatio(ink, ground)) ink = colour;
+    }
+  }
+  return {ground, ink};
+}
+
 inline TTextInk TextInkOf(const QImage& image) {
   QHash<QRgb, qsizetype> counts;
   for (int y = 0; y < image.height(); ++y) {
@@ -35,11 +47,5 @@ inline TTextInk TextInkOf(const QImage& image) {
       ground = it.key();
     }
   }
-  QColor ink(ground);
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (ContrastRatio(QColor(it.key()), QColor(ground)) > ContrastRatio(ink, QColor(ground))) {
-      ink = QColor(it.key());
-    }
-  }
-  return {QColor(ground), ink};
+  return InkOn(image, QColor(ground));
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -21,12 +22,15 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QSettings>
 #include <QStandardPaths>
 #if DOORSKETCH_SVG_EXPORT
 #include <QSvgRenderer>
@@ -103,9 +107,9 @@ QImage Rgb32(const QImage& image) {
 }
 
 // Runs `handle` on the first modal widget of type T, other than a message
-// box, that comes up while this lives; the message boxes on the way are
-// answered as TMessageCloser answers them (OK, or No to a
-// question), and their texts kept.
+// box, that comes up while this lives, and cancels any later one; the
+// message boxes on the way are answered as TMessageCloser answers them
+// (OK, or No to a question), and their texts kept.
 template <typename T>
 class TModalHandler {
  public:
@@ -121,13 +125,22 @@ class TModalHandler {
  private:
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (Handled || !modal || !modal->isVisible() || qobject_cast<QMessageBox*>(modal)) return;
-    if (auto* wanted = qobject_cast<T*>(modal)) {
-      Handled = true;
-      if (Handle_) Handle_(*wanted);
+    auto* wanted = qobject_cast<T*>(modal);
+    if (!wanted || !wanted->isVisible() || qobject_cast<QMessageBox*>(modal) || wanted == Seen_)
+      return;
+    Seen_ = wanted;
+    // Shown again once it has finished, the same dialog counts anew.
+    QObject::connect(
+        wanted, &QDialog::finished, &Timer_, [this] { Seen_ = nullptr; }, Qt::SingleShotConnection);
+    if (Handled) {
+      QMetaObject::invokeMethod(wanted, &QDialog::reject);
+      return;
     }
+    Handled = true;
+    if (Handle_) Handle_(*wanted);
   }
   std::function<void(T&)> Handle_;
+  QPointer<QWidget> Seen_;
   TMessageCloser Messages_;
   QTimer Timer_;
 };
@@ -141,6 +154,21 @@ void InContextMenu(TForm1& form, const std::function<void(QMenu&)>& use) {
   const QPoint inside(10, 10);
   QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form.Image1->mapToGlobal(inside));
   QApplication::sendEvent(form.Image1, &event);
+}
+
+struct TPrintKeyOutcome {
+  bool DialogShown;
+  QStringList Messages;
+};
+
+// Ctrl+P, and Cancel in the print dialog if one comes up; the messages on
+// the way answered.
+TPrintKeyOutcome PrintKeyThenCancel(TForm1& form) {
+  TModalHandler<QPrintDialog> dialog([](QPrintDialog& box) { box.reject(); });
+  form.DrawBtn->setFocus();
+  QTest::keyClick(form.windowHandle(), Qt::Key_P, Qt::ControlModifier);
+  QTest::qWait(20);
+  return {dialog.Handled, dialog.Messages()};
 }
 
 QStringList FilesIn(const QString& folder) {
@@ -263,6 +291,9 @@ class TExportTest : public QObject {
   void savedPngIsTheSheetAt300Dpi();
   void savedCsvIsTheCutList();
   void drawingDetailsAreKeptBetweenRuns();
+  void saveAsOpensWhereTheLastSaveWent();
+  void replaceQuestion_data();
+  void replaceQuestion();
   void shopDrawings_data();
   void svgHoldsEveryDimension();
   void svgHoldsEveryDimension_data() { shopDrawings_data(); }
@@ -274,20 +305,29 @@ class TExportTest : public QObject {
   void printDialogCancelled();
   void printDialogCancelled_data() { shopDrawings_data(); }
   void failedPrint();
+  void printingWithNoPrinterSaysSo();
   void failedSave_data();
   void failedSave();
+  void longPathInAMessage();
+  void fileOnAReadOnlyMount();
   void saveCutShort_data();
   void saveCutShort();
 
  private:
-  // A fresh, empty folder for each test.
+  // A fresh, empty folder for each test, and one for its settings.
   std::unique_ptr<QTemporaryDir> Folder_;
+  std::unique_ptr<QTemporaryDir> Settings_;
 };
 
 void TExportTest::init() {
   QFile::remove(TDrawingDetailsStore::DefaultFileName());
   Folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(Folder_->isValid());
+  // Every test starts as a first run, and none touches the user's own
+  // settings.
+  Settings_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(Settings_->isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings_->path());
   QApplication::clipboard()->clear();
 }
 
@@ -444,17 +484,20 @@ void TExportTest::keysAndContextMenu() {
     }
     menu.close();
   });
-  // Then, after a separator, the job's two (tested in JobWindowTest).
+  // Past a separator the job's two (tested in JobWindowTest), and past
+  // another the window's About box.
   QCOMPARE(names, (QStringList{QStringLiteral("Copy"), QStringLiteral("Save As..."),
                                QStringLiteral("Print..."), QStringLiteral("Drawing Details\u2026"),
                                QString(), QStringLiteral("Job..."),
-                               QStringLiteral("Add Door to Job")}));
+                               QStringLiteral("Add Door to Job"), QString(),
+                               QStringLiteral("About Door Sketch")}));
   QCOMPARE(keys, (QStringList{QKeySequence(QKeySequence::Copy).toString(),
                               QKeySequence(QKeySequence::Save).toString(),
                               QKeySequence(QKeySequence::Print).toString(),
                               QKeySequence(QStringLiteral("Ctrl+Shift+D")).toString(), QString(),
                               QKeySequence(Qt::CTRL | Qt::Key_J).toString(),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J).toString()}));
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J).toString(), QString(),
+                              QKeySequence(QKeySequence::HelpContents).toString()}));
 }
 
 void TExportTest::saveAsThroughTheDialog_data() {
@@ -492,6 +535,10 @@ void TExportTest::saveAsThroughTheDialog_data() {
       << "cuts"
       << "Cut list (*.csv)" << NewFile(QStringLiteral("cuts.csv")) << csv + "Stile,1,2100,35,\r\n"
       << none << int(QMessageBox::NoButton);
+  QTest::newRow("offered extension keeps its type, another chosen")
+      << "plan.pdf"
+      << "PNG image (*.png)" << NewFile(QStringLiteral("plan.pdf")) << pdf << none
+      << int(QMessageBox::NoButton);
   QTest::newRow("other extension gets the chosen one")
       << "door.v2"
       << "PNG image (*.png)" << NewFile(QStringLiteral("door.v2.png")) << png << none
@@ -556,6 +603,112 @@ void TExportTest::saveAsThroughTheDialog() {
   QFile file(target);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY2(file.readAll().startsWith(magic), qPrintable(target));
+}
+
+// The first Save As opens in the Documents folder with PDF; the next, in
+// a later run too, where the last went and with the type it saved.
+void TExportTest::saveAsOpensWhereTheLastSaveWent() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+  const QString folder = Folder_->filePath(QStringLiteral("plans"));
+  QVERIFY(QDir().mkdir(folder));
+  struct TOffer {
+    QString Folder, Type, Name;
+  };
+  const auto saveAs = [&](const QString& typed) {
+    TForm1 form = TForm1::Create();
+    if (!ShowActive(form)) return TOffer{};
+    Press(form, kInitialDoor);
+    TOffer offer;
+    TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
+      offer = {box.directory().absolutePath(), box.selectedNameFilter(),
+               QFileInfo(box.selectedFiles().value(0)).fileName()};
+      box.selectFile(folder + u'/' + typed);
+      QMetaObject::invokeMethod(&box, &QDialog::accept);
+    });
+    form.ExportActions->SaveAs();
+    return offer;
+  };
+
+  TOffer offer = saveAs(QStringLiteral("door.png"));
+  QCOMPARE(offer.Folder, QDir(first).absolutePath());
+  QCOMPARE(offer.Type, QStringLiteral("PDF document (*.pdf)"));
+  QCOMPARE(offer.Name, QStringLiteral("door-1018x2100-2.pdf"));
+  QCOMPARE(FilesIn(folder), QStringList{QStringLiteral("door.png")});
+
+  // A window of its own, as after a restart: what it knows comes from the
+  // settings file, which lies in the test's own folder.
+  offer = saveAs(QStringLiteral("again.png"));
+  QCOMPARE(offer.Folder, folder);
+  QCOMPARE(offer.Type, QStringLiteral("PNG image (*.png)"));
+  QCOMPARE(offer.Name, QStringLiteral("door-1018x2100-2.png"));
+  QVERIFY(!FilesIn(Settings_->path()).isEmpty());
+}
+
+void TExportTest::replaceQuestion_data() {
+  QTest::addColumn<QString>("answer");  // "Enter": the default answer
+  QTest::addColumn<int>("dialogs");     // how often the dialog came up
+  QTest::addColumn<bool>("replaced");
+  QTest::newRow("No goes back to the dialog") << "No" << 2 << false;
+  QTest::newRow("Enter is No") << "Enter" << 2 << false;
+  QTest::newRow("Yes replaces") << "Yes" << 1 << true;
+}
+
+// "old" typed, "old.pdf" there: the program's question, No by default; No
+// goes back to the dialog with the name as typed, which is then cancelled.
+// The dialog's own question about a name as typed is not asked again.
+void TExportTest::replaceQuestion() {
+  QFETCH(QString, answer);
+  QFETCH(int, dialogs);
+  QFETCH(bool, replaced);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  const QString oldFile = OldFile(QStringLiteral("old.pdf"), "an old file")(Folder_->path());
+  QVERIFY(!oldFile.isEmpty());
+  QFile file(oldFile);
+
+  int shown = 0;
+  QStringList questions, defaults, offeredAgain;
+  QTimer answers;
+  answers.callOnTimeout([&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      questions.append(box->text());
+      defaults.append(box->defaultButton() ? box->defaultButton()->text() : QString());
+      if (answer == QLatin1String("Enter")) {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else {
+        box->button(answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+      }
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (dialog->property("seen").toBool()) return;
+      dialog->setProperty("seen", true);
+      connect(dialog, &QDialog::finished, dialog, [dialog] { dialog->setProperty("seen", false); });
+      if (++shown == 1) {
+        dialog->setDirectory(Folder_->path());
+        dialog->selectFile(QStringLiteral("old"));
+        QMetaObject::invokeMethod(dialog, &QDialog::accept);
+      } else {
+        offeredAgain.append(QFileInfo(dialog->selectedFiles().value(0)).fileName());
+        QMetaObject::invokeMethod(dialog, &QDialog::reject);
+      }
+    }
+  });
+  answers.start(5);
+  form.ExportActions->SaveAs();
+  answers.stop();
+
+  QCOMPARE(questions,
+           QStringList{QStringLiteral("\u201C%1\u201D already exists.\nDo you want to replace it?")
+                           .arg(QDir::toNativeSeparators(file.fileName()))});
+  QCOMPARE(defaults, QStringList{QStringLiteral("&No")});
+  QCOMPARE(shown, dialogs);
+  if (dialogs > 1) QCOMPARE(offeredAgain, QStringList{QStringLiteral("old")});
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll().startsWith("%PDF-"), replaced);
+  QCOMPARE(FilesIn(Folder_->path()), QStringList{QStringLiteral("old.pdf")});
 }
 
 // The sheet, the PDF's page, at 300 dpi: not the picture area.
@@ -813,6 +966,24 @@ void TExportTest::failedPrint() {
                                              .arg(QDir::toNativeSeparators(file))});
 }
 
+// Windows' print dialog opens nothing without a printer; the program says
+// why instead, once. (Qt's own dialog, elsewhere, prints to a PDF file
+// then: see printDialogCancelled.)
+void TExportTest::printingWithNoPrinterSaysSo() {
+#ifndef Q_OS_WIN
+  QSKIP("Qt's own print dialog comes up without a printer too");
+#endif
+  if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has a printer");
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  const TPrintKeyOutcome outcome = PrintKeyThenCancel(form);
+  QVERIFY(!outcome.DialogShown);
+  QCOMPARE(outcome.Messages,
+           QStringList{QStringLiteral("There is no printer to print to. Set one up, or save the "
+                                      "drawing as a PDF with Save As.")});
+}
+
 void TExportTest::failedSave_data() {
   QTest::addColumn<TTarget>("target");
   QTest::addColumn<int>("format");
@@ -865,6 +1036,56 @@ void TExportTest::failedSave() {
   QVERIFY(cancel.Handled);
   QCOMPARE(cancel.Messages(), QStringList());
   QCOMPARE(Contents(folder), before);
+}
+
+// A name too long for a line of the box keeps its end: the middle of the
+// path gives way, so the name's end, the closing quote and ".pdf" show.
+void TExportTest::longPathInAMessage() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  const QString name = QString(249, u'n') + QStringLiteral("-end.pdf");  // 253 characters
+  const QString file = Folder_->filePath(QStringLiteral("missing/") + name);
+  QString widest;
+  int room = 0;
+  TMessageCloser messages([&](const QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    room = label->contentsRect().width();
+    for (const QString& word : box.text().split(u' ')) {
+      if (label->fontMetrics().horizontalAdvance(word) >
+          label->fontMetrics().horizontalAdvance(widest))
+        widest = word;
+    }
+  });
+  QVERIFY(!form.ExportActions->Save(file, door::TExportFormat::Pdf));
+  QCOMPARE(messages.Messages.size(), 1);
+  const QString message = messages.Texts().constFirst();
+  QVERIFY2(message.contains(QStringLiteral("nnn-end.pdf\u201D: ")), qPrintable(message));
+  QVERIFY2(message.contains(u'\u2026'), qPrintable(message));
+  QVERIFY2(message.contains(QDir::toNativeSeparators(Folder_->path()).left(8)),
+           qPrintable(message));
+  QVERIFY2(QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(widest) <= room,
+           qPrintable(QStringLiteral("%1 in %2 pixels").arg(widest).arg(room)));
+}
+
+// An old file on a read-only mount: the reason names the file, and the
+// message names it once. scripts of its own make the mount (CMakeLists.txt:
+// export_read_only_mount) and name it in DOORSKETCH_READ_ONLY_MOUNT.
+void TExportTest::fileOnAReadOnlyMount() {
+  const QString mount = qEnvironmentVariable("DOORSKETCH_READ_ONLY_MOUNT");
+  if (mount.isEmpty()) QSKIP("no read-only mount given (export_read_only_mount makes one)");
+  const QString file = mount + QStringLiteral("/door.pdf");
+  QVERIFY(QFileInfo::exists(file));
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  Press(form, kInitialDoor);
+  TMessageCloser messages;
+  QVERIFY(!form.ExportActions->Save(file, door::TExportFormat::Pdf));
+  QCOMPARE(messages.Messages.size(), 1);
+  const QString message = messages.Texts().constFirst();
+  QCOMPARE(message.count(QDir::toNativeSeparators(file)), 1);
+  QVERIFY2(message.startsWith(QStringLiteral("Could not save")), qPrintable(message));
 }
 
 void TExportTest::saveCutShort_data() {
@@ -923,6 +1144,7 @@ int main(int argc, char* argv[]) {
   // The drawing details go to Qt's test folder, never the user's settings.
   QStandardPaths::setTestModeEnabled(true);
   TApplication application(argc, argv);
+  QStandardPaths::setTestModeEnabled(true);
   // Qt's own file dialog, which a test can fill in and answer; where the
   // platform has a native one (Windows) the program shows that instead.
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -2,13 +2,17 @@
 // into the fields, the arrow keys in the section count, undo in the text
 // area after a press, a very long line in the text area, where focus goes
 // on a click, where the section count's items lie (and lie again in a
-// resized group), the credit bar's click, and the message boxes (their place, flags, owner and
-// width).
+// resized group), the credit bar's click and its press on the accessibility
+// bus, the context menu from the keyboard, the About box, and the message
+// boxes (their place, flags, owner and width).
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -29,10 +33,12 @@
 #include <functional>
 #include <vector>
 
+#include "AboutBox.h"
 #include "Application.h"
 #include "FormDesign.h"
 #include "FormDriver.h"
 #include "MainWindow.h"
+#include "PictureArea.h"
 #include "RadioGroup.h"
 #include "StaticText.h"
 #include "UrlRecorder.h"
@@ -45,6 +51,15 @@ using doortest::MemoLines;
 using doortest::NameOf;
 using doortest::OffCentre;
 using doortest::ShowActive;
+
+// A control by its name, an item of the section count as NameOf names it.
+QWidget* Control(const TForm1& form, const QString& name) {
+  if (auto* control = form.findChild<QWidget*>(name)) return control;
+  for (int i = 0; i < form.NbrFramesGrp->Count(); ++i) {
+    if (NameOf(form.NbrFramesGrp->Item(i)) == name) return form.NbrFramesGrp->Item(i);
+  }
+  return nullptr;
+}
 
 // What a test wants to know of a message box while it is up.
 struct TSeenBox {
@@ -116,6 +131,8 @@ class TBoxWatcher {
 
 using TEntryAction = std::function<void(QLineEdit&, const QString&)>;
 Q_DECLARE_METATYPE(TEntryAction)
+using TOpenAbout = std::function<void(TForm1&)>;
+Q_DECLARE_METATYPE(TOpenAbout)
 
 class THandlingTest : public QObject {
   Q_OBJECT
@@ -133,6 +150,12 @@ class THandlingTest : public QObject {
   void sectionItemsFollowTheGroupsSize();
   void creditBarOpensOnAClickOnly_data();
   void creditBarOpensOnAClickOnly();
+  void creditBarPressedOnTheAccessibilityBus();
+  void contextMenuFromTheKeyboard_data();
+  void contextMenuFromTheKeyboard();
+  void aboutBox_data();
+  void aboutBox();
+  void aboutBoxOpensQtsOwn();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -338,10 +361,7 @@ void THandlingTest::clickFocuses() {
   QFETCH(QString, control);
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  QWidget* target = form.findChild<QWidget*>(control);
-  for (int i = 0; !target && i < form.NbrFramesGrp->Count(); ++i) {
-    if (NameOf(form.NbrFramesGrp->Item(i)) == control) target = form.NbrFramesGrp->Item(i);
-  }
+  QWidget* target = Control(form, control);
   QVERIFY(target);
   form.Memo1->setFocus();
   if (target == form.Memo1) form.DoorHEdt->setFocus();
@@ -433,6 +453,159 @@ void THandlingTest::creditBarOpensOnAClickOnly() {
   QCOMPARE(browser.Urls.size(), opened);
   for (const QUrl& url : browser.Urls) QCOMPARE(url, QUrl(QStringLiteral(DOORSKETCH_HOMEPAGE_URL)));
   QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
+}
+
+// A screen reader finds a link it can press; the bar still takes no focus.
+void THandlingTest::creditBarPressedOnTheAccessibilityBus() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  doortest::TUrlRecorder browser;
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.StaticText1);
+  QVERIFY(bar);
+  QCOMPARE(bar->role(), QAccessible::Link);
+  QCOMPARE(bar->text(QAccessible::Name), form.StaticText1->text());
+  QVERIFY(!bar->state().focusable);
+  QAccessibleActionInterface* actions = bar->actionInterface();
+  QVERIFY(actions);
+  QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(browser.Urls.size(), 1);
+  QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("DrawBtn"));
+}
+
+void THandlingTest::contextMenuFromTheKeyboard_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QKeyCombination>("key");
+  for (const char* control : {"DrawBtn", "DoorHEdt", "MullionWEdt", "Memo1", "NbrFramesGrp[2]"}) {
+    QTest::newRow(qPrintable(QStringLiteral("Shift+F10 in %1").arg(QLatin1String(control))))
+        << control << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+    QTest::newRow(qPrintable(QStringLiteral("Menu key in %1").arg(QLatin1String(control))))
+        << control << QKeyCombination(Qt::Key_Menu);
+  }
+}
+
+// The picture's own menu, over the picture, wherever the focus is; the
+// focus comes back where it was.
+void THandlingTest::contextMenuFromTheKeyboard() {
+  QFETCH(QString, focus);
+  QFETCH(QKeyCombination, key);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QWidget* target = Control(form, focus);
+  QVERIFY(target);
+  QTest::mouseClick(target, Qt::LeftButton);
+  QCOMPARE(NameOf(QApplication::focusWidget()), focus);
+  const QString before = target == form.Memo1 ? form.Memo1->toPlainText() : QString();
+
+  QList<QAction*> entries;
+  QRect shownAt;
+  QTimer poll;
+  poll.callOnTimeout([&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      entries = menu->actions();
+      shownAt = menu->geometry();
+      menu->close();
+    }
+  });
+  poll.start(5);
+  QTest::keyClick(form.windowHandle(), key.key(), key.keyboardModifiers());
+  QTRY_VERIFY(!entries.isEmpty());
+  QCOMPARE(entries, form.Image1->actions());
+  const QRect picture(form.Image1->mapToGlobal(QPoint(0, 0)), form.Image1->size());
+  QVERIFY2(picture.contains(shownAt.topLeft()),
+           qPrintable(QStringLiteral("the menu at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+  QCOMPARE(NameOf(QApplication::focusWidget()), focus);
+  if (target == form.Memo1) QCOMPARE(form.Memo1->toPlainText(), before);
+}
+
+void THandlingTest::aboutBox_data() {
+  QTest::addColumn<TOpenAbout>("open");
+  const auto helpKeyIn = [](const char* control) {
+    return TOpenAbout([control](TForm1& form) {
+      form.findChild<QWidget*>(QString::fromLatin1(control))->setFocus();
+      QTest::keySequence(form.windowHandle(), QKeySequence::HelpContents);
+    });
+  };
+  QTest::newRow("help key on the button") << helpKeyIn("DrawBtn");
+  QTest::newRow("help key in a field") << helpKeyIn("DoorWEdt");
+  QTest::newRow("help key in the text area") << helpKeyIn("Memo1");
+  QTest::newRow("the picture's context menu") << TOpenAbout([](TForm1& form) {
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      const QList<QAction*> entries = menu->actions();
+      const auto about = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
+        return entry->text() == QLatin1String("&About Door Sketch");
+      });
+      if (about == entries.end()) {
+        menu->close();
+        return;
+      }
+      menu->setActiveAction(*about);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint inside(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form.Image1->mapToGlobal(inside));
+    QApplication::sendEvent(form.Image1, &event);
+  });
+}
+
+// Name, version, what it does, the page, the terms; the Qt it runs on,
+// where Qt's licence texts and source are; OK the default.
+void THandlingTest::aboutBox() {
+  QFETCH(TOpenAbout, open);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QStringList buttons;
+  QString defaultButton;
+  doortest::TMessageCloser closer([&](const QMessageBox& box) {
+    for (const QAbstractButton* button : box.buttons()) buttons.append(button->text());
+    if (box.defaultButton()) defaultButton = box.defaultButton()->text();
+  });
+  open(form);
+
+  QCOMPARE(closer.Messages.size(), 1);
+  const doortest::TShownMessage& about = closer.Messages.front();
+  QCOMPARE(about.Title, QStringLiteral("About Door Sketch"));
+  for (const QString& part :
+       {QStringLiteral("Door Sketch " DOORSKETCH_VERSION), QStringLiteral(DOORSKETCH_HOMEPAGE_URL),
+        QStringLiteral("Draws a door"), QStringLiteral("Licence: proprietary"),
+        QStringLiteral("running on Qt ") + QString::fromLatin1(qVersion()),
+        QStringLiteral("GNU Lesser General Public License"), QtLicencePlace().toHtmlEscaped(),
+        QStringLiteral("download.qt.io")}) {
+    QVERIFY2(about.Text.contains(part), qPrintable(part));
+  }
+  QVERIFY2(buttons.contains(QStringLiteral("About &Qt")), qPrintable(buttons.join(u',')));
+  QCOMPARE(defaultButton, QStringLiteral("OK"));
+  QCOMPARE(form.AboutAction->shortcut(), QKeySequence(QKeySequence::HelpContents));
+}
+
+// Qt's own About Qt comes up over the program's, which comes back after it.
+void THandlingTest::aboutBoxOpensQtsOwn() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QStringList titles;
+  QTimer answer;
+  answer.callOnTimeout([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    titles.append(box->windowTitle());
+    QAbstractButton* qt = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == QLatin1String("About &Qt")) qt = button;
+    }
+    // The first time About Qt; then OK on Qt's box and on the program's.
+    if (qt && titles.size() == 1) {
+      qt->click();
+    } else {
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answer.start(0);
+  form.AboutAction->trigger();
+  QCOMPARE(titles, (QStringList{QStringLiteral("About Door Sketch"), QStringLiteral("About Qt"),
+                                QStringLiteral("About Door Sketch")}));
 }
 
 void THandlingTest::messageBoxes_data() {

@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,6 +20,7 @@
 
 #include "Application.h"
 #include "MainWindow.h"
+#include "RadioGroup.h"
 #include "ReadableColours.h"
 #include "StaticText.h"
 #include "TextInk.h"
@@ -101,6 +104,8 @@ class TThemeColoursTest : public QObject {
   void windowOnDesktop_data();
   void windowOnDesktop();
   void creditBarFollowsAPaletteChange();
+  void sectionCountReadsOnThePanel_data() { windowOnDesktop_data(); }
+  void sectionCountReadsOnThePanel();
 };
 
 void TThemeColoursTest::contrastRatio_data() {
@@ -212,6 +217,34 @@ void TThemeColoursTest::windowOnDesktop() {
   QTRY_VERIFY(!form.isActiveWindow());
   QTest::qWait(20);
   QCOMPARE(TextInkOf(Shown(bar, bar.rect())).Ink, link.Ink);
+}
+
+// The group's frame and its items' circles, chosen or not, stand out from
+// the panel as a control's parts must, at 3 : 1: measured as the pixel
+// among them that stands out most.
+void TThemeColoursTest::sectionCountReadsOnThePanel() {
+  QFETCH(TDesktopColours, desktop);
+  const TPaletteScope scope(DesktopPalette(desktop));
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowExposed(form));
+  const TRadioGroup& group = *form.NbrFramesGrp;
+  const QColor panel = desktop.Window;
+
+  // Down the left edge, below the caption.
+  const int top = group.fontMetrics().height();
+  const TTextInk frame = InkOn(Shown(group, QRect(0, top, 3, group.height() - top)), panel);
+  QVERIFY2(frame.Contrast() >= kControlContrast, qPrintable(frame.Describe()));
+
+  for (int i = 0; i < group.Count(); ++i) {
+    QRadioButton& item = *group.Item(i);
+    QStyleOptionButton option;
+    option.initFrom(&item);
+    const QRect circle =
+        item.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &item);
+    const TTextInk ring = InkOn(Shown(item, circle), panel);
+    const QString seen = QStringLiteral("item %1: %2").arg(item.text(), ring.Describe());
+    QVERIFY2(ring.Contrast() >= kControlContrast, qPrintable(seen));
+  }
 }
 
 // A desktop may switch between light and dark while the program runs.
