@@ -36,23 +36,13 @@ for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do unset "$name";
 # shellcheck source=../e2e/e2e-lib.sh
 . "$repo/tests/e2e/e2e-lib.sh"
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-installer.XXXXXX")
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# shellcheck source=wine-prefix.sh
+. "$here/wine-prefix.sh" installer
 export DOORSKETCH_WINE_REGISTRY=$work/desktop.reg
 app_pid=
 finish() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  "$wineserver" -k 2>/dev/null || true
-  "$wineserver" -w 2>/dev/null || true
-  # wine-run.sh's detached stopper may still touch the prefix's lock files
-  # for a few seconds after the server has gone: try again until it is done.
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    rm -rf "$work" 2>/dev/null && return 0
-    sleep 1
-  done
-  echo "could not remove $work" >&2
+  remove_wine_prefix
 }
 trap finish EXIT
 fail() {
@@ -60,7 +50,6 @@ fail() {
   [ -s "$work/app.log" ] && { echo "--- the program's output:"; cat "$work/app.log"; }
   exit 1
 }
-run() { sh "$repo/cmake/wine-run.sh" "$wine" "$wineserver" "$@"; }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Door Sketch'
 # A value of a registry key as reg.exe shows it, "TYPE DATA"; nothing when
 # there is none.

@@ -20,19 +20,12 @@ fi
 # As a Windows user starts it: none of the Linux session's Qt settings.
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do unset "$name"; done
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-association.XXXXXX")
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# shellcheck source=wine-prefix.sh
+. "$here/wine-prefix.sh" association
 export DOORSKETCH_WINE_REGISTRY=$repo/cmake/wine-desktop.reg
-finish() {
-  "$wineserver" -k 2>/dev/null || true
-  "$wineserver" -w 2>/dev/null || true
-  rm -rf "$work"
-}
+finish() { remove_wine_prefix; }
 trap finish EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-run() { sh "$repo/cmake/wine-run.sh" "$wine" "$wineserver" "$@"; }
 patience=60
 wait_for() {
   local deadline=$((SECONDS + patience))

@@ -1,0 +1,22 @@
+# Sourced by the Windows end-to-end tests: a fresh wine prefix in a work
+# folder of its own, for programs run through cmake/wine-run.sh, and its
+# removal when the test ends.
+#   . wine-prefix.sh NAME     sets wine, wineserver, work, WINEPREFIX; run
+#   remove_wine_prefix        stops wine and removes the work folder
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-$1.XXXXXX")
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+run() { sh "$repo/cmake/wine-run.sh" "$wine" "$wineserver" "$@"; }
+
+remove_wine_prefix() {
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
+  # wine-run.sh's detached stopper may still touch the prefix's lock files
+  # for a few seconds after the server has gone: try again until it is done.
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 1
+  done
+  echo "could not remove $work" >&2
+}
