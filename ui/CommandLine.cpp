@@ -161,7 +161,6 @@ class TReading {
     take(Options.Width, door.DoorW);
     take(Options.MullionHeight, door.MullionHOB);
     take(Options.MullionWidth, door.MullionW);
-    take(Options.Reference, door.Reference);
     if (Parser.isSet(Options.Sections)) {
       const auto sections = Whole(Parser.value(Options.Sections));
       if (!sections || *sections < 1 || *sections > 4) {
@@ -169,24 +168,25 @@ class TReading {
       }
       door.SectionIndex = *sections - 1;
     }
-    door::TJobDetails& details = door.Details;
+    door::TDrawingDetails& details = door.Details;
     if (Parser.isSet(Options.Unit)) {
       const QString unit = Parser.value(Options.Unit);
-      details.Unit = unit == u"none" ? std::string() : Utf8(unit);
-      if (!door::IsJobUnit(details.Unit))
-        return Usage(QStringLiteral("--unit must be none, mm, cm, m or in."));
+      const auto read = door::UnitOfText(unit == u"none" ? std::string() : Utf8(unit));
+      if (!read) return Usage(QStringLiteral("--unit must be none, mm, cm, m or in."));
+      details.Unit = *read;
     }
     const auto text = [&](const QCommandLineOption& option, std::string& into) {
       if (Parser.isSet(option)) into = Utf8(Parser.value(option));
     };
+    text(Options.Reference, details.DoorRef);
     text(Options.Job, details.Job);
     text(Options.Customer, details.Customer);
     text(Options.DrawnBy, details.DrawnBy);
     text(Options.Date, details.Date);
     text(Options.Notes, details.Notes);
     for (const auto& [option, into] :
-         {std::pair{&Options.JointAllowance, &details.JointAllowance},
-          std::pair{&Options.PanelAllowance, &details.PanelAllowance}}) {
+         {std::pair{&Options.JointAllowance, &details.Allowances.Joint},
+          std::pair{&Options.PanelAllowance, &details.Allowances.Panel}}) {
       if (!Parser.isSet(*option)) continue;
       const auto value = Whole(Parser.value(*option));
       if (!value || *value < 0) {

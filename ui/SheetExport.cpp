@@ -49,8 +49,8 @@ const QString kTitle = QStringLiteral("Door Sketch");
 class TJobCutListSheets {
  public:
   TJobCutListSheets(const door::TJob& job)
-      : List_(door::MakeJobCutList(job, door::SheetDetails(job.Details, std::string()).Allowances)),
-        Unit_(job.Details.Unit),
+      : List_(door::MakeJobCutList(job, job.Details.Allowances)),
+        Unit_(door::UnitText(job.Details.Unit)),
         Measure_(SheetTextMeasure()),
         Layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                 QMarginsF(door::kSheetMargin, door::kSheetMargin, door::kSheetMargin,
@@ -183,7 +183,7 @@ bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPa
   const qsizetype sheets = doors + cutList.Pages();
   for (qsizetype number = 1; number <= doors; ++number) {
     const door::TJobDoor& door = job.Doors[static_cast<std::size_t>(number - 1)];
-    door::TDrawingDetails details = DatedToday(door::SheetDetails(job.Details, {}));
+    door::TDrawingDetails details = DatedToday(job.Details);
     details.DoorRef = CoreText(JobSheetDoor(door, number, sheets));
     const door::TSheet sheet = MakeSheet(door.Spec, details);
     if (!take({SheetPageLayout(sheet), [&](QPainter& painter) { PaintSheet(painter, sheet); }})) {
@@ -239,10 +239,9 @@ std::optional<QString> WriteJobSheets(const QString& fileName, TSheetFormat form
                                       const door::TJob& job) {
   if (job.Doors.empty()) return QStringLiteral("the job has no doors");
   if (format == TSheetFormat::Csv) {
-    const door::TDrawingDetails details = door::SheetDetails(job.Details, {});
     const std::string csv =
-        door::CutListCsv(door::JobCutPieces(door::MakeJobCutList(job, details.Allowances)),
-                         door::UnitText(details.Unit));
+        door::CutListCsv(door::JobCutPieces(door::MakeJobCutList(job, job.Details.Allowances)),
+                         door::UnitText(job.Details.Unit));
     return SaveThrough(fileName, [&](QSaveFile& file) { return WriteBytes(file, csv); });
   }
   if (format != TSheetFormat::Pdf)
