@@ -36,29 +36,11 @@ auto NumberOf(TDetails& details, TDetailField field) -> decltype(&details.Allowa
 }  // namespace
 
 std::string_view DetailName(TDetailField field) {
-  switch (field) {
-    case TDetailField::Job:
-      return "job";
-    case TDetailField::Customer:
-      return "customer";
-    case TDetailField::DoorRef:
-      return "door";
-    case TDetailField::DrawnBy:
-      return "drawnBy";
-    case TDetailField::Date:
-      return "date";
-    case TDetailField::Notes:
-      return "notes";
-    case TDetailField::Unit:
-      return "unit";
-    case TDetailField::Paper:
-      return "paper";
-    case TDetailField::JointAllowance:
-      return "jointAllowance";
-    case TDetailField::PanelAllowance:
-      return "panelAllowance";
-  }
-  return {};
+  // In the enumeration's order.
+  constexpr std::array<std::string_view, kDetailFields.size()> kNames = {
+      "job",   "customer", "door",  "drawnBy",        "date",
+      "notes", "unit",     "paper", "jointAllowance", "panelAllowance"};
+  return kNames.at(static_cast<std::size_t>(field));
 }
 
 bool IsNumberDetail(TDetailField field) {
