@@ -1,29 +1,15 @@
 #include "Job.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
 
 namespace door {
 
-TDrawingDetails SheetDetails(const TJobDetails& details, const std::string& reference) {
-  TDrawingDetails sheet;
-  sheet.Job = details.Job;
-  sheet.Customer = details.Customer;
+TDrawingDetails SheetDetails(const TJob& job, const std::string& reference) {
+  TDrawingDetails sheet = job.Details;
   sheet.DoorRef = reference;
-  sheet.DrawnBy = details.DrawnBy;
-  sheet.Date = details.Date;
-  sheet.Notes = details.Notes;
-  sheet.Unit = UnitOfText(details.Unit).value_or(TUnit::None);
-  sheet.Allowances = {details.JointAllowance, details.PanelAllowance};
   return sheet;
-}
-
-bool IsJobUnit(const std::string& unit) {
-  constexpr std::array<std::string_view, 5> kUnits = {"", "mm", "cm", "m", "in"};
-  return std::find(kUnits.begin(), kUnits.end(), unit) != kUnits.end();
 }
 
 std::string NextDoorReference(const TJob& job) {

@@ -22,33 +22,16 @@ struct TJobDoor {
   friend bool operator==(const TJobDoor&, const TJobDoor&) = default;
 };
 
-// What a workshop drawing's title block says beside the door. The unit is
-// "" (none, as the program names none), "mm", "cm", "m" or "in"; the
-// allowances are added to the cut list's sizes and 0 give the drawing's.
-struct TJobDetails {
-  std::string Job;
-  std::string Customer;
-  std::string DrawnBy;
-  std::string Date;  // ISO 8601 as typed; empty for the day the sheet is made
-  std::string Notes;
-  std::string Unit;
-  std::int32_t JointAllowance = 0;
-  std::int32_t PanelAllowance = 0;
-  friend bool operator==(const TJobDetails&, const TJobDetails&) = default;
-};
-
 struct TJob {
-  TJobDetails Details;
+  // What every sheet of the job carries; its DoorRef stays empty, as each
+  // sheet names its own door.
+  TDrawingDetails Details;
   std::vector<TJobDoor> Doors;
   friend bool operator==(const TJob&, const TJob&) = default;
 };
 
-// The details as a sheet takes them, for the door named `reference`: the
-// unit read from its text (none for any other), the paper the default.
-TDrawingDetails SheetDetails(const TJobDetails& details, const std::string& reference);
-
-// The units a job may name, "" first.
-bool IsJobUnit(const std::string& unit);
+// The job's details as the sheet of the door named `reference` takes them.
+TDrawingDetails SheetDetails(const TJob& job, const std::string& reference);
 
 // A reference no door of the job has yet: "D" and the lowest number from
 // the job's size + 1 up that is free, so doors added one after another are

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const door::TJob& job = std::get<door::TJob>(read);
   Require(job.Doors.size() <= static_cast<std::size_t>(jobfile::kMaxDoors), "doors are capped");
-  Require(door::IsJobUnit(job.Details.Unit), "the unit is one the drawing knows");
+  Require(job.Details.DoorRef.empty(), "a job's details name no door");
   for (const door::TJobDoor& door : job.Doors) {
     Require(door.Quantity >= 1, "quantities are positive");
     Require(door.Spec.Frames >= 1 && door.Spec.Frames <= 4, "sections are 1 to 4");

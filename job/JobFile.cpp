@@ -14,13 +14,15 @@
 #include <string>
 #include <string_view>
 
+#include "DetailTexts.h"
 #include "DoorChecks.h"
 
 namespace jobfile {
 namespace {
 
+using door::TDetailField;
+using door::TDrawingDetails;
 using door::TJob;
-using door::TJobDetails;
 using door::TJobDoor;
 
 // The fields' names, as the README lists them.
@@ -29,14 +31,6 @@ const QString Format = QStringLiteral("format");
 const QString Version = QStringLiteral("version");
 const QString Details = QStringLiteral("details");
 const QString Doors = QStringLiteral("doors");
-const QString Job = QStringLiteral("job");
-const QString Customer = QStringLiteral("customer");
-const QString DrawnBy = QStringLiteral("drawnBy");
-const QString Date = QStringLiteral("date");
-const QString Notes = QStringLiteral("notes");
-const QString Unit = QStringLiteral("unit");
-const QString JointAllowance = QStringLiteral("jointAllowance");
-const QString PanelAllowance = QStringLiteral("panelAllowance");
 const QString Reference = QStringLiteral("reference");
 const QString Quantity = QStringLiteral("quantity");
 const QString Height = QStringLiteral("height");
@@ -44,7 +38,22 @@ const QString Width = QStringLiteral("width");
 const QString Sections = QStringLiteral("sections");
 const QString MullionHeight = QStringLiteral("mullionHeightAboveBase");
 const QString MullionWidth = QStringLiteral("mullionWidth");
+// The details' fields are named as door::DetailName names them.
+QString Detail(TDetailField field) {
+  const std::string_view name = door::DetailName(field);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 }  // namespace key
+
+// The details a job keeps: all but the door's reference, which each sheet
+// has of its own.
+QList<TDetailField> JobDetailFields() {
+  QList<TDetailField> fields;
+  for (const TDetailField field : door::kDetailFields) {
+    if (field != TDetailField::DoorRef) fields.append(field);
+  }
+  return fields;
+}
 
 QString Quoted(const QString& text) { return QStringLiteral("\u201C%1\u201D").arg(text); }
 
@@ -69,11 +78,13 @@ std::optional<std::int32_t> WholeNumber(const QJsonValue& value) {
 // later read does nothing. `where` begins each problem's text ("door 3: ").
 class TFieldReader {
  public:
-  TFieldReader(const QJsonObject& object, QString where, const QStringList& known)
+  // `owner` is what the object is, for a field it does not know: "a door".
+  TFieldReader(const QJsonObject& object, QString where, const QString& owner,
+               const QStringList& known)
       : Object_(object), Where_(std::move(where)) {
     for (auto it = object.begin(); it != object.end(); ++it) {
       if (!known.contains(it.key())) {
-        Fail(QStringLiteral("%1 is not a field of %2").arg(Quoted(it.key()), Owner()));
+        Fail(QStringLiteral("%1 is not a field of %2").arg(Quoted(it.key()), owner));
         return;
       }
     }
@@ -112,9 +123,6 @@ class TFieldReader {
     if (value.isUndefined() && required) Fail(QStringLiteral("%1 is missing").arg(Quoted(name)));
     return value;
   }
-  QString Owner() const {
-    return Where_.isEmpty() ? QStringLiteral("a job") : QStringLiteral("a door");
-  }
 
   const QJsonObject& Object_;
   QString Where_;
@@ -125,27 +133,46 @@ const QString kWholeNumber = QStringLiteral("a whole number");
 const QString kPositive = QStringLiteral("a positive whole number");
 const QString kNotNegative = QStringLiteral("a whole number, 0 or more");
 
-std::optional<QString> ReadDetails(const QJsonValue& value, TJobDetails& details) {
+// What a detail must be, when its value is refused.
+QString DetailMustBe(TDetailField field) {
+  switch (field) {
+    case TDetailField::Unit:
+      return QStringLiteral(
+          "\u201C\u201D, \u201Cmm\u201D, \u201Ccm\u201D, \u201Cm\u201D or "
+          "\u201Cin\u201D");
+    case TDetailField::Paper:
+      return QStringLiteral("\u201CA4\u201D, \u201CA3\u201D or \u201CLetter\u201D");
+    default:
+      return door::IsNumberDetail(field) ? kNotNegative : QStringLiteral("a text");
+  }
+}
+
+std::optional<QString> ReadDetails(const QJsonValue& value, TDrawingDetails& details) {
   if (!value.isObject()) {
     return QStringLiteral("%1 must be an object").arg(Quoted(key::Details));
   }
   const QJsonObject object = value.toObject();
-  TFieldReader reader(object, QStringLiteral("details: "),
-                      {key::Job, key::Customer, key::DrawnBy, key::Date, key::Notes, key::Unit,
-                       key::JointAllowance, key::PanelAllowance});
-  reader.Text(key::Job, details.Job, false);
-  reader.Text(key::Customer, details.Customer, false);
-  reader.Text(key::DrawnBy, details.DrawnBy, false);
-  reader.Text(key::Date, details.Date, false);
-  reader.Text(key::Notes, details.Notes, false);
-  reader.Text(key::Unit, details.Unit, false);
-  if (!reader.Failed() && !door::IsJobUnit(details.Unit)) {
-    reader.Fail(QStringLiteral("%1 must be \u201C\u201D, \u201Cmm\u201D, \u201Ccm\u201D, "
-                               "\u201Cm\u201D or \u201Cin\u201D")
-                    .arg(Quoted(key::Unit)));
+  const QList<TDetailField> fields = JobDetailFields();
+  QStringList known;
+  for (const TDetailField field : fields) known.append(key::Detail(field));
+  TFieldReader reader(object, QStringLiteral("details: "), QStringLiteral("the details"), known);
+  for (const TDetailField field : fields) {
+    if (reader.Failed()) break;
+    const QString name = key::Detail(field);
+    const QJsonValue given = object.value(name);
+    if (given.isUndefined()) continue;
+    // A number's text for the allowances, so that one rule reads them
+    // wherever they come from; JSON's types stay strict.
+    std::optional<std::string> text;
+    if (door::IsNumberDetail(field)) {
+      if (const auto number = WholeNumber(given)) text = std::to_string(*number);
+    } else if (given.isString()) {
+      text = Utf8(given.toString());
+    }
+    if (!text || !door::SetDetail(details, field, *text)) {
+      reader.Fail(QStringLiteral("%1 must be %2").arg(Quoted(name), DetailMustBe(field)));
+    }
   }
-  reader.Number(key::JointAllowance, details.JointAllowance, false, 0, kNotNegative);
-  reader.Number(key::PanelAllowance, details.PanelAllowance, false, 0, kNotNegative);
   return reader.Problem();
 }
 
@@ -153,7 +180,7 @@ std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDo
   const QString where = QStringLiteral("door %1").arg(place);
   if (!value.isObject()) return QStringLiteral("%1 is not a door (an object)").arg(where);
   const QJsonObject object = value.toObject();
-  TFieldReader reader(object, where + QStringLiteral(": "),
+  TFieldReader reader(object, where + QStringLiteral(": "), QStringLiteral("a door"),
                       {key::Reference, key::Quantity, key::Height, key::Width, key::Sections,
                        key::MullionHeight, key::MullionWidth});
   reader.Text(key::Reference, door.Reference, true);
@@ -186,15 +213,16 @@ std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDo
 
 TJobFileProblem Problem(const QString& text) { return TJobFileProblem{text}; }
 
-QJsonObject DetailsObject(const TJobDetails& details) {
-  return {{key::Job, FromUtf8(details.Job)},
-          {key::Customer, FromUtf8(details.Customer)},
-          {key::DrawnBy, FromUtf8(details.DrawnBy)},
-          {key::Date, FromUtf8(details.Date)},
-          {key::Notes, FromUtf8(details.Notes)},
-          {key::Unit, FromUtf8(details.Unit)},
-          {key::JointAllowance, details.JointAllowance},
-          {key::PanelAllowance, details.PanelAllowance}};
+QJsonObject DetailsObject(const TDrawingDetails& details) {
+  QJsonObject object;
+  for (const TDetailField field : JobDetailFields()) {
+    if (const auto number = door::DetailNumber(details, field)) {
+      object.insert(key::Detail(field), static_cast<qint64>(*number));
+    } else {
+      object.insert(key::Detail(field), FromUtf8(door::DetailText(details, field)));
+    }
+  }
+  return object;
 }
 
 QJsonObject DoorObject(const TJobDoor& door) {
@@ -234,7 +262,8 @@ TJobFileContents ParseJobFile(const QByteArray& bytes) {
                        .arg(*version)
                        .arg(kFormatVersion));
   }
-  TFieldReader reader(top, QString(), {key::Format, key::Version, key::Details, key::Doors});
+  TFieldReader reader(top, QString(), QStringLiteral("a job"),
+                      {key::Format, key::Version, key::Details, key::Doors});
   if (reader.Failed()) return Problem(*reader.Problem());
 
   TJob job;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "DetailTexts.h"
 #include "FieldConversion.h"
 
 namespace {
@@ -62,7 +63,27 @@ struct TOptions {
     return {&Height, &Width, &MullionHeight, &MullionWidth, &Sections, &Reference};
   }
   QList<const QCommandLineOption*> DetailOptions() const {
-    return {&Unit, &Job, &Customer, &DrawnBy, &Date, &Notes, &JointAllowance, &PanelAllowance};
+    QList<const QCommandLineOption*> options;
+    for (const door::TDetailField field : door::kDetailFields) {
+      const QCommandLineOption* option = DetailOption(field);
+      if (option && field != door::TDetailField::DoorRef) options.append(option);
+    }
+    return options;
+  }
+  // The option that gives a detail; none for the paper, which a door's
+  // sheet takes as it comes.
+  const QCommandLineOption* DetailOption(door::TDetailField field) const {
+    using door::TDetailField;
+    for (const auto& [given, option] :
+         {std::pair{TDetailField::Job, &Job}, std::pair{TDetailField::Customer, &Customer},
+          std::pair{TDetailField::DoorRef, &Reference}, std::pair{TDetailField::DrawnBy, &DrawnBy},
+          std::pair{TDetailField::Date, &Date}, std::pair{TDetailField::Notes, &Notes},
+          std::pair{TDetailField::Unit, &Unit},
+          std::pair{TDetailField::JointAllowance, &JointAllowance},
+          std::pair{TDetailField::PanelAllowance, &PanelAllowance}}) {
+      if (given == field) return option;
+    }
+    return nullptr;
   }
 };
 
@@ -161,7 +182,6 @@ class TReading {
     take(Options.Width, door.DoorW);
     take(Options.MullionHeight, door.MullionHOB);
     take(Options.MullionWidth, door.MullionW);
-    take(Options.Reference, door.Reference);
     if (Parser.isSet(Options.Sections)) {
       const auto sections = Whole(Parser.value(Options.Sections));
       if (!sections || *sections < 1 || *sections > 4) {
@@ -169,32 +189,23 @@ class TReading {
       }
       door.SectionIndex = *sections - 1;
     }
-    door::TJobDetails& details = door.Details;
-    if (Parser.isSet(Options.Unit)) {
-      const QString unit = Parser.value(Options.Unit);
-      details.Unit = unit == u"none" ? std::string() : Utf8(unit);
-      if (!door::IsJobUnit(details.Unit))
-        return Usage(QStringLiteral("--unit must be none, mm, cm, m or in."));
+    const door::TDetailsRead read =
+        door::ReadDetails([&](door::TDetailField field) -> std::optional<std::string> {
+          const QCommandLineOption* option = Options.DetailOption(field);
+          if (!option || !Parser.isSet(*option)) return std::nullopt;
+          const QString value = Parser.value(*option);
+          // The window's name for no unit, which the details spell "".
+          if (field == door::TDetailField::Unit && value == u"none") return std::string();
+          return Utf8(value);
+        });
+    if (!read.Refused.empty()) {
+      const door::TDetailField field = read.Refused.front();
+      const QString name = Options.DetailOption(field)->names().constFirst();
+      return Usage(field == door::TDetailField::Unit
+                       ? QStringLiteral("--%1 must be none, mm, cm, m or in.").arg(name)
+                       : QStringLiteral("--%1 must be a whole number, 0 or more.").arg(name));
     }
-    const auto text = [&](const QCommandLineOption& option, std::string& into) {
-      if (Parser.isSet(option)) into = Utf8(Parser.value(option));
-    };
-    text(Options.Job, details.Job);
-    text(Options.Customer, details.Customer);
-    text(Options.DrawnBy, details.DrawnBy);
-    text(Options.Date, details.Date);
-    text(Options.Notes, details.Notes);
-    for (const auto& [option, into] :
-         {std::pair{&Options.JointAllowance, &details.JointAllowance},
-          std::pair{&Options.PanelAllowance, &details.PanelAllowance}}) {
-      if (!Parser.isSet(*option)) continue;
-      const auto value = Whole(Parser.value(*option));
-      if (!value || *value < 0) {
-        return Usage(
-            QStringLiteral("--%1 must be a whole number, 0 or more.").arg(option->names().first()));
-      }
-      *into = *value;
-    }
+    door.Details = read.Details;
     return door;
   }
 

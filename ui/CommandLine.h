@@ -31,8 +31,7 @@ struct TExportDoor {
   QString MullionHOB = QStringLiteral("500");
   QString MullionW = QStringLiteral("35");
   int SectionIndex = 1;  // as the radio group's: sections - 1
-  QString Reference;
-  door::TJobDetails Details;
+  door::TDrawingDetails Details;
 };
 
 // A whole job's sheets, or its cut list.

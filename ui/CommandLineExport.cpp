@@ -37,9 +37,7 @@ int RunExport(const TExportDoor& request, QTextStream& errors) {
                << Qt::endl;
       });
   if (!read.Ok) return 1;
-  const door::TDrawingDetails details =
-      door::SheetDetails(request.Details, request.Reference.toStdString());
-  return Reported(WriteDoorSheet(request.Output, request.Format, details, read.Spec),
+  return Reported(WriteDoorSheet(request.Output, request.Format, request.Details, read.Spec),
                   request.Output, errors);
 }
 

@@ -37,7 +37,8 @@ QSpinBox* Allowance(QWidget* parent, const char* name, std::int64_t value) {
 
 }  // namespace
 
-TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawingDetails& details)
+TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawingDetails& details,
+                                             TOf of)
     : QDialog(parent),
       JobEdt(Field(this, "JobEdt", details.Job)),
       CustomerEdt(Field(this, "CustomerEdt", details.Customer)),
@@ -49,7 +50,8 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
       PanelAllowanceBox(Allowance(this, "PanelAllowanceBox", details.Allowances.Panel)),
       PaperBox(new QComboBox(this)),
       NotesEdt(Field(this, "NotesEdt", details.Notes)) {
-  setWindowTitle(QStringLiteral("Drawing Details"));
+  setWindowTitle(of == TOf::Job ? QStringLiteral("Job Details")
+                                : QStringLiteral("Drawing Details"));
   setObjectName(QStringLiteral("DrawingDetailsDialog"));
   DateEdt->setPlaceholderText(QDate::currentDate().toString(Qt::ISODate));
   UnitBox->setObjectName(QStringLiteral("UnitBox"));
@@ -68,6 +70,7 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
   form->addRow(QStringLiteral("&Job:"), JobEdt);
   form->addRow(QStringLiteral("&Customer:"), CustomerEdt);
   form->addRow(QStringLiteral("&Door:"), DoorEdt);
+  form->setRowVisible(DoorEdt, of == TOf::Door);
   form->addRow(QStringLiteral("Drawn &by:"), DrawnByEdt);
   form->addRow(QStringLiteral("D&ate:"), DateEdt);
   form->addRow(QStringLiteral("&Unit:"), UnitBox);

@@ -8,12 +8,20 @@
 #include <utility>
 
 #include "CoreText.h"
+#include "DetailTexts.h"
 
 namespace {
 
 door::TPaper LocalePaper() {
   return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? door::TPaper::Letter
                                                                     : door::TPaper::A4;
+}
+
+// The details' names with a capital: Job, DrawnBy, JointAllowance ...
+QString SettingsKey(door::TDetailField field) {
+  QString key = QtText(door::DetailName(field));
+  key[0] = key[0].toUpper();
+  return key;
 }
 
 }  // namespace
@@ -27,42 +35,24 @@ TDrawingDetailsStore::TDrawingDetailsStore(QString fileName) : FileName_(std::mo
 
 door::TDrawingDetails TDrawingDetailsStore::Load() const {
   const QSettings settings(FileName_, QSettings::IniFormat);
-  const auto text = [&](const char* key) {
-    return CoreText(settings.value(QLatin1String(key)).toString());
-  };
-  door::TDrawingDetails details;
-  details.Job = text("Job");
-  details.Customer = text("Customer");
-  details.DoorRef = text("Door");
-  details.DrawnBy = text("DrawnBy");
-  details.Date = text("Date");
-  details.Notes = text("Notes");
-  details.Unit = door::UnitOfText(text("Unit")).value_or(door::TUnit::None);
-  details.Paper = door::PaperOfName(text("Paper")).value_or(LocalePaper());
-  // Whole non-negative numbers a field can hold; anything else is 0.
-  const auto allowance = [&](const char* key) -> std::int64_t {
-    bool ok = false;
-    const int value = settings.value(QLatin1String(key)).toInt(&ok);
-    return ok && value >= 0 ? value : 0;
-  };
-  details.Allowances = {.Joint = allowance("JointAllowance"), .Panel = allowance("PanelAllowance")};
-  return details;
+  door::TDrawingDetails start;
+  start.Paper = LocalePaper();
+  // A value that is no value of its field keeps the default.
+  return door::ReadDetails(
+             [&](door::TDetailField field) -> std::optional<std::string> {
+               const QString key = SettingsKey(field);
+               if (!settings.contains(key)) return std::nullopt;
+               return CoreText(settings.value(key).toString());
+             },
+             start)
+      .Details;
 }
 
 void TDrawingDetailsStore::Save(const door::TDrawingDetails& details) const {
   QSettings settings(FileName_, QSettings::IniFormat);
-  settings.setValue(QStringLiteral("Job"), QtText(details.Job));
-  settings.setValue(QStringLiteral("Customer"), QtText(details.Customer));
-  settings.setValue(QStringLiteral("Door"), QtText(details.DoorRef));
-  settings.setValue(QStringLiteral("DrawnBy"), QtText(details.DrawnBy));
-  settings.setValue(QStringLiteral("Date"), QtText(details.Date));
-  settings.setValue(QStringLiteral("Notes"), QtText(details.Notes));
-  settings.setValue(QStringLiteral("Unit"), QtText(door::UnitText(details.Unit)));
-  settings.setValue(QStringLiteral("Paper"), QtText(door::PaperName(details.Paper)));
-  settings.setValue(QStringLiteral("JointAllowance"),
-                    static_cast<qlonglong>(details.Allowances.Joint));
-  settings.setValue(QStringLiteral("PanelAllowance"),
-                    static_cast<qlonglong>(details.Allowances.Panel));
+  for (const door::TDetailField field : door::kDetailFields) {
+    settings.setValue(SettingsKey(field), QtText(door::DetailText(details, field)));
+  }
 }
 
 door::TDrawingDetails DatedToday(door::TDrawingDetails details) {

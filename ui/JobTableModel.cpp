@@ -27,6 +27,12 @@ void TJobTableModel::SetJob(door::TJob job) {
   endResetModel();
 }
 
+void TJobTableModel::SetDetails(const door::TDrawingDetails& details) {
+  if (details == Job_.Details) return;
+  Job_.Details = details;
+  emit Edited();
+}
+
 int TJobTableModel::AddDoor(const door::TDoorSpec& spec) {
   const int row = rowCount();
   beginInsertRows({}, row, row);

@@ -29,6 +29,8 @@ class TJobTableModel final : public QAbstractTableModel {
 
   const door::TJob& Job() const { return Job_; }
   void SetJob(door::TJob job);
+  // Announced as an edit when they differ from the job's.
+  void SetDetails(const door::TDrawingDetails& details);
 
   // The job operations, row for row; false when refused.
   int AddDoor(const door::TDoorSpec& spec);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <variant>
 
+#include "DrawingDetailsDialog.h"
 #include "JobFile.h"
 #include "JobTableModel.h"
 #include "ModalMessage.h"
@@ -49,6 +50,8 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
       ExportJobAction(
           MakeAction(QStringLiteral("&Export Job..."), QKeySequence(Qt::CTRL | Qt::Key_E), *this)),
       PrintJobAction(MakeAction(QStringLiteral("&Print Job..."), QKeySequence::Print, *this)),
+      JobDetailsAction(MakeAction(QStringLiteral("Job &Details\u2026"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), *this)),
       CloseAction(MakeAction(QStringLiteral("&Close"), QKeySequence::Close, *this)),
       AddDoorAction(MakeAction(QStringLiteral("&Add Door"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), *this)),
@@ -80,6 +83,8 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   file->addSeparator();
   file->addActions({ExportJobAction, PrintJobAction});
   file->addSeparator();
+  file->addAction(JobDetailsAction);
+  file->addSeparator();
   file->addAction(CloseAction);
   QMenu* doors = menuBar()->addMenu(QStringLiteral("&Door"));
   doors->addActions(
@@ -87,6 +92,8 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   QToolBar* tools = addToolBar(QStringLiteral("Doors"));
   tools->setObjectName(QStringLiteral("DoorTools"));
   tools->addActions({AddDoorAction, RemoveDoorAction, MoveUpAction, MoveDownAction});
+  tools->addSeparator();
+  tools->addAction(JobDetailsAction);
 
   connect(NewAction, &QAction::triggered, this, &TJobWindow::New);
   connect(OpenAction, &QAction::triggered, this, &TJobWindow::Open);
@@ -94,6 +101,7 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   connect(SaveAsAction, &QAction::triggered, this, &TJobWindow::SaveAs);
   connect(ExportJobAction, &QAction::triggered, this, &TJobWindow::ExportJob);
   connect(PrintJobAction, &QAction::triggered, this, &TJobWindow::PrintJob);
+  connect(JobDetailsAction, &QAction::triggered, this, &TJobWindow::EditJobDetails);
   connect(CloseAction, &QAction::triggered, this, &QWidget::close);
   connect(AddDoorAction, &QAction::triggered, this, &TJobWindow::AddLastDoor);
   connect(RemoveDoorAction, &QAction::triggered, this, [this] {
@@ -142,6 +150,11 @@ void TJobWindow::ShowSelectedDoor() {
   const int row = CurrentRow();
   if (row < 0 || !Link_.ShowDoor) return;
   Link_.ShowDoor(Job().Doors[static_cast<std::size_t>(row)].Spec);
+}
+
+void TJobWindow::EditJobDetails() {
+  TDrawingDetailsDialog dialog(this, Job().Details, TDrawingDetailsDialog::TOf::Job);
+  if (dialog.exec() == QDialog::Accepted) Model->SetDetails(dialog.Details());
 }
 
 void TJobWindow::Edited() {

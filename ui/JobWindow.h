@@ -19,7 +19,8 @@ class TJobTableModel;
 // Enter or a double click hands a door back to the main window, which puts
 // its values into the fields and draws it. New, Open, Save and Save As on
 // the standard keys, the recent jobs, Export Job (PDF, a sheet per door)
-// and Print Job. The title names the job and marks unsaved changes;
+// and Print Job, and Job Details (what every sheet of the job carries:
+// job, customer, unit, allowances, paper ...). The title names the job and marks unsaved changes;
 // closing, opening or starting a new job with changes unsaved asks first.
 class TJobWindow final : public QMainWindow {
   Q_OBJECT
@@ -45,6 +46,7 @@ class TJobWindow final : public QMainWindow {
   QAction* const SaveAsAction;
   QAction* const ExportJobAction;
   QAction* const PrintJobAction;
+  QAction* const JobDetailsAction;
   QAction* const CloseAction;
   QAction* const AddDoorAction;
   QAction* const RemoveDoorAction;
@@ -69,6 +71,8 @@ class TJobWindow final : public QMainWindow {
   void PrintJob();
   bool PrintJobOn(QPrinter& printer);
   void ShowSelectedDoor();
+  // The Job Details dialog, on the job's details; an edit marks the job.
+  void EditJobDetails();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -8,16 +8,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "CoreText.h"
 #include "CutListCsv.h"
-#include "CutListTable.h"
 #include "DrawingDetailsStore.h"
 #include "JobCutList.h"
+#include "JobSheets.h"
 #include "SaveThrough.h"
 #include "ShopDrawingPainter.h"
 #include "ShopDrawingPdf.h"
@@ -42,112 +41,28 @@ std::optional<QString> WriteSheetPng(QIODevice& output, const door::TSheet& shee
 
 const QString kTitle = QStringLiteral("Door Sketch");
 
-// The job's cut list on sheets of its own: A4 upright within the sheet's
-// margins, a heading, the columns Piece, Qty, Length, Width and Doors, the
-// doors of a row wrapped into as many lines as they need; a row too long
-// for a page goes on over the next.
-class TJobCutListSheets {
- public:
-  TJobCutListSheets(const door::TJob& job)
-      : List_(door::MakeJobCutList(job, door::SheetDetails(job.Details, std::string()).Allowances)),
-        Unit_(job.Details.Unit),
-        Measure_(SheetTextMeasure()),
-        Layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                QMarginsF(door::kSheetMargin, door::kSheetMargin, door::kSheetMargin,
-                          door::kSheetMargin),
-                QPageLayout::Point) {
-    Layout_.setMode(QPageLayout::FullPageMode);
-    const QRectF room = Layout_.paintRect(QPageLayout::Point);
-    Left_ = room.left();
-    Top_ = room.top() + 3 * LineHeight();
-    Width_ = room.width();
-    LinesPerPage_ =
-        std::max(1, static_cast<int>(std::floor((room.bottom() - Top_) / LineHeight())) - 1);
-    for (const door::TJobCutPiece& row : List_) {
-      std::string doors;
-      for (const std::string& reference : row.Doors)
-        doors += (doors.empty() ? "" : ", ") + reference;
-      const auto wrapped = door::WrapText(doors, Width_ - DoorsLeft(), Measure_, kSize);
-      for (std::size_t i = 0; i < std::max<std::size_t>(1, wrapped.size()); ++i) {
-        Lines_.push_back(
-            {i == 0 ? &row : nullptr, i < wrapped.size() ? wrapped[i] : std::string()});
-      }
+// The cut list's sheet as the core laid it out: its heading and column
+// heads in bold.
+void PaintCutListSheet(QPainter& painter, const door::TJobCutListSheet& sheet) {
+  painter.save();
+  painter.setPen(Qt::black);
+  QFont font(QStringLiteral("Arial"));
+  const auto paint = [&](const std::vector<door::TSheetText>& texts, bool bold) {
+    font.setBold(bold);
+    for (const door::TSheetText& text : texts) {
+      font.setPixelSize(static_cast<int>(text.Size));
+      painter.setFont(font);
+      const Qt::Alignment align = text.Align == door::TAlign::Right    ? Qt::AlignRight
+                                  : text.Align == door::TAlign::Centre ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft;
+      painter.drawText(QRectF(text.Box.X, text.Box.Y, text.Box.W, text.Box.H),
+                       static_cast<int>((align | Qt::AlignVCenter).toInt()), QtText(text.Text));
     }
-  }
-
-  qsizetype Pages() const {
-    return std::max<qsizetype>(
-        1, (static_cast<qsizetype>(Lines_.size()) + LinesPerPage_ - 1) / LinesPerPage_);
-  }
-  const QPageLayout& Layout() const { return Layout_; }
-
-  void Paint(QPainter& painter, qsizetype page, qsizetype sheet, qsizetype sheets) const {
-    painter.save();
-    painter.setPen(Qt::black);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(static_cast<int>(kSize));
-    QFont bold = font;
-    bold.setBold(true);
-    const double top = Top_ - 3 * LineHeight();
-    painter.setFont(bold);
-    painter.drawText(QRectF(Left_, top, Width_, LineHeight()), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Cut list of the job: sheet %1 of %2").arg(sheet).arg(sheets));
-    const double heads = top + 1.5 * LineHeight();
-    const QString unit = Unit_.empty() ? QString() : QStringLiteral(" (%1)").arg(QtText(Unit_));
-    Row(painter, heads, QStringLiteral("Piece"), QStringLiteral("Qty"),
-        QStringLiteral("Length") + unit, QStringLiteral("Width") + unit, QStringLiteral("Doors"));
-    painter.setFont(font);
-    const qsizetype first = page * LinesPerPage_;
-    const qsizetype last =
-        std::min<qsizetype>(first + LinesPerPage_, static_cast<qsizetype>(Lines_.size()));
-    for (qsizetype i = first; i < last; ++i) {
-      const TLine& line = Lines_[static_cast<std::size_t>(i)];
-      const double y = Top_ + static_cast<double>(i - first) * LineHeight();
-      if (const door::TJobCutPiece* row = line.Row) {
-        const door::TCutPiece& piece = row->Piece;
-        Row(painter, y,
-            QtText(piece.Name) + (piece.AsDrawnEmpty ? QStringLiteral(" *") : QString()),
-            QString::number(piece.Quantity), QString::number(piece.Length),
-            QString::number(piece.Width), QtText(line.Doors));
-      } else {
-        Row(painter, y, {}, {}, {}, {}, QtText(line.Doors));
-      }
-    }
-    painter.restore();
-  }
-
- private:
-  static constexpr double kSize = door::kSheetTextSize;
-  struct TLine {
-    const door::TJobCutPiece* Row;  // the piece on its first line, else none
-    std::string Doors;
   };
-
-  double LineHeight() const { return Measure_.Height(kSize); }
-  double DoorsLeft() const { return 0.62 * Width_; }
-
-  void Row(QPainter& painter, double y, const QString& piece, const QString& quantity,
-           const QString& length, const QString& width, const QString& doors) const {
-    const double h = LineHeight();
-    const auto cell = [&](double from, double to, const QString& text, Qt::Alignment align) {
-      painter.drawText(QRectF(Left_ + from, y, to - from, h),
-                       static_cast<int>((align | Qt::AlignVCenter).toInt()), text);
-    };
-    cell(0, 0.30 * Width_, piece, Qt::AlignLeft);
-    cell(0.30 * Width_, 0.38 * Width_, quantity, Qt::AlignRight);
-    cell(0.38 * Width_, 0.48 * Width_, length, Qt::AlignRight);
-    cell(0.48 * Width_, 0.58 * Width_, width, Qt::AlignRight);
-    cell(DoorsLeft(), Width_, doors, Qt::AlignLeft);
-  }
-
-  std::vector<door::TJobCutPiece> List_;
-  std::string Unit_;
-  door::TTextMeasure Measure_;
-  QPageLayout Layout_;
-  double Left_ = 0, Top_ = 0, Width_ = 0;
-  int LinesPerPage_ = 1;
-  std::vector<TLine> Lines_;
-};
+  paint(sheet.Bold, true);
+  paint(sheet.Texts, false);
+  painter.restore();
+}
 
 std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job) {
   QPdfWriter pdf(&output);
@@ -168,32 +83,23 @@ std::optional<TSheetFormat> SheetFormatOfName(const QString& fileName) {
   return std::nullopt;
 }
 
-QString JobSheetDoor(const door::TJobDoor& door, qsizetype sheet, qsizetype sheets) {
-  return QStringLiteral("%1, %2 off, sheet %3 of %4")
-      .arg(QtText(door.Reference))
-      .arg(door.Quantity)
-      .arg(sheet)
-      .arg(sheets);
-}
-
 bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPage&)>& take) {
-  const qsizetype doors = static_cast<qsizetype>(job.Doors.size());
-  if (doors == 0) return false;
-  const TJobCutListSheets cutList(job);
-  const qsizetype sheets = doors + cutList.Pages();
-  for (qsizetype number = 1; number <= doors; ++number) {
-    const door::TJobDoor& door = job.Doors[static_cast<std::size_t>(number - 1)];
-    door::TDrawingDetails details = DatedToday(door::SheetDetails(job.Details, {}));
-    details.DoorRef = CoreText(JobSheetDoor(door, number, sheets));
+  if (job.Doors.empty()) return false;
+  const door::TJobCutListSheets cutList = door::LayoutJobCutList(job, SheetTextMeasure());
+  const std::int64_t sheets = door::JobSheetCount(job, cutList);
+  std::int64_t number = 0;
+  for (const door::TJobDoor& door : job.Doors) {
+    door::TDrawingDetails details = DatedToday(job.Details);
+    details.DoorRef = door::JobSheetDoor(door, ++number, sheets);
     const door::TSheet sheet = MakeSheet(door.Spec, details);
     if (!take({SheetPageLayout(sheet), [&](QPainter& painter) { PaintSheet(painter, sheet); }})) {
       return false;
     }
   }
-  for (qsizetype page = 0; page < cutList.Pages(); ++page) {
-    const qsizetype number = doors + page + 1;
-    if (!take({cutList.Layout(),
-               [&](QPainter& painter) { cutList.Paint(painter, page, number, sheets); }})) {
+  const QPageLayout layout = PaperPageLayout(cutList.Paper, false);
+  for (std::int64_t index = 0; index < cutList.Sheets(); ++index) {
+    const door::TJobCutListSheet sheet = door::JobCutListSheet(cutList, index, ++number, sheets);
+    if (!take({layout, [&](QPainter& painter) { PaintCutListSheet(painter, sheet); }})) {
       return false;
     }
   }
@@ -239,10 +145,9 @@ std::optional<QString> WriteJobSheets(const QString& fileName, TSheetFormat form
                                       const door::TJob& job) {
   if (job.Doors.empty()) return QStringLiteral("the job has no doors");
   if (format == TSheetFormat::Csv) {
-    const door::TDrawingDetails details = door::SheetDetails(job.Details, {});
     const std::string csv =
-        door::CutListCsv(door::JobCutPieces(door::MakeJobCutList(job, details.Allowances)),
-                         door::UnitText(details.Unit));
+        door::CutListCsv(door::JobCutPieces(door::MakeJobCutList(job, job.Details.Allowances)),
+                         door::UnitText(job.Details.Unit));
     return SaveThrough(fileName, [&](QSaveFile& file) { return WriteBytes(file, csv); });
   }
   if (format != TSheetFormat::Pdf)

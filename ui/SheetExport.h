@@ -16,8 +16,8 @@ class QPainter;
 // Job make. One door is the window's own sheet (ShopDrawingSheet); a job
 // is one PDF of a sheet per door, its title block's Door row saying which
 // ("D3, 2 off, sheet 3 of 12"), then the job's cut list on sheets of its
-// own. Each page is painted and handed to the device before the next is
-// made, so a long job costs no more memory than one sheet and its cut
+// own (door::LayoutJobCutList lays them out; this paints). Each page is painted and handed to the
+// device before the next is made, so a long job costs no more memory than one sheet and its cut
 // list.
 
 enum class TSheetFormat { Pdf, Svg, Png, Csv };
@@ -49,6 +49,3 @@ bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPa
 // The job's sheets on a PDF writer or a printer. False when the device
 // cannot be painted on, or the job has no doors.
 bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job);
-
-// What a door's sheet in a job says in its title block's Door row.
-QString JobSheetDoor(const door::TJobDoor& door, qsizetype sheet, qsizetype sheets);

@@ -40,9 +40,13 @@ door::TSheet MakeSheetFor(const door::TDoorSpec& spec, door::TDrawingDetails det
 }
 
 QPageLayout SheetPageLayout(const door::TSheet& sheet) {
+  return PaperPageLayout(sheet.Paper, sheet.Landscape);
+}
+
+QPageLayout PaperPageLayout(door::TPaper paper, bool landscape) {
   const double m = door::kSheetMargin;
-  QPageLayout layout(QPageSize(IdOf(sheet.Paper)),
-                     sheet.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+  QPageLayout layout(QPageSize(IdOf(paper)),
+                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                      QMarginsF(m, m, m, m), QPageLayout::Point);
   layout.setMode(QPageLayout::FullPageMode);
   return layout;

@@ -25,6 +25,8 @@ door::TSheet MakeSheetFor(const door::TDoorSpec& spec, door::TDrawingDetails det
 // margins for a print dialog to show; painted on the whole page all the
 // same, since the sheet keeps inside its margins by itself.
 QPageLayout SheetPageLayout(const door::TSheet& sheet);
+// The same for any page of ours on `paper`.
+QPageLayout PaperPageLayout(door::TPaper paper, bool landscape);
 
 // One page on a PDF writer or a printer, the whole paper (a printer is
 // set to paint its full page). False when the device cannot be painted on.

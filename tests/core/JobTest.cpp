@@ -175,11 +175,6 @@ TEST(Job, TotalCountAddsQuantitiesWithoutWrapping) {
   EXPECT_EQ(TotalDoorCount(job), 3 * std::int64_t{2147483647});
 }
 
-TEST(Job, UnitsAreTheDrawingsFive) {
-  for (const char* unit : {"", "mm", "cm", "m", "in"}) EXPECT_TRUE(IsJobUnit(unit)) << unit;
-  for (const char* unit : {"MM", "ft", " mm"}) EXPECT_FALSE(IsJobUnit(unit)) << unit;
-}
-
 }  // namespace
 }  // namespace door
 

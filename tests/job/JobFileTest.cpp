@@ -21,12 +21,13 @@ TJob SampleJob() {
   TJob job;
   job.Details = {.Job = "Hall \u00e9t\u00e9",
                  .Customer = "Smith & Sons, \"North\"",
+                 .DoorRef = "",  // each sheet names its own door
                  .DrawnBy = "AB",
                  .Date = "2026-12-24",
                  .Notes = "line one\nline two",
-                 .Unit = "mm",
-                 .JointAllowance = 25,
-                 .PanelAllowance = 8};
+                 .Unit = door::TUnit::Mm,
+                 .Allowances = {.Joint = 25, .Panel = 8},
+                 .Paper = door::TPaper::Letter};
   job.Doors = {{"D1", 2, {2100, 1018, 2, 500, 35}},
                {"", 1, {3, 1, 1, 1, 1}},  // the smallest door the checks pass
                {"Back \u2116 3", 2147483647, {2147483647, 2147483647, 4, 1, 1073741823}}};
@@ -113,6 +114,22 @@ QByteArray Door(const char* field, const char* value) {
   return Job(door.replace(at, end - at, value).constData());
 }
 
+// A job of no doors whose details are the given JSON object.
+QByteArray Details(const char* details) {
+  return QByteArray(R"({"format": "doorsketch-job", "version": 1, "details": )") + details +
+         R"(, "doors": []})";
+}
+
+// The refusal of a detail's value.
+QString DetailMustBe(const char* name, const char* mustBe) {
+  return QStringLiteral("details: \u201C%1\u201D must be %2")
+      .arg(QLatin1String(name), QString::fromUtf8(mustBe));
+}
+const char* const kUnits =
+    "\u201C\u201D, \u201Cmm\u201D, \u201Ccm\u201D, \u201Cm\u201D or \u201Cin\u201D";
+const char* const kPapers = "\u201CA4\u201D, \u201CA3\u201D or \u201CLetter\u201D";
+const char* const kNotNegative = "a whole number, 0 or more";
+
 const QString kD1 = QStringLiteral("door 1 (\u201CD1\u201D): ");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,17 +204,23 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"details_not_object",
                      R"({"format": "doorsketch-job", "version": 1, "details": "", "doors": []})",
                      QStringLiteral("\u201Cdetails\u201D must be an object")},
-        TRefusalCase{
-            "unknown_unit",
-            R"({"format": "doorsketch-job", "version": 1, "details": {"unit": "ft"}, )"
-            R"("doors": []})",
-            QStringLiteral("details: \u201Cunit\u201D must be \u201C\u201D, \u201Cmm\u201D, "
-                           "\u201Ccm\u201D, \u201Cm\u201D or \u201Cin\u201D")},
-        TRefusalCase{"negative_allowance",
-                     R"({"format": "doorsketch-job", "version": 1, )"
-                     R"("details": {"jointAllowance": -1}, "doors": []})",
-                     QStringLiteral("details: \u201CjointAllowance\u201D must be a whole number, 0 "
-                                    "or more")},
+        TRefusalCase{"unknown_unit", Details(R"({"unit": "ft"})"), DetailMustBe("unit", kUnits)},
+        TRefusalCase{"unit_not_text", Details(R"({"unit": 1})"), DetailMustBe("unit", kUnits)},
+        TRefusalCase{"unknown_paper", Details(R"({"paper": "A5"})"),
+                     DetailMustBe("paper", kPapers)},
+        TRefusalCase{"paper_in_other_case", Details(R"({"paper": "a4"})"),
+                     DetailMustBe("paper", kPapers)},
+        TRefusalCase{"paper_not_text", Details(R"({"paper": 4})"), DetailMustBe("paper", kPapers)},
+        TRefusalCase{"customer_not_text", Details(R"({"customer": []})"),
+                     DetailMustBe("customer", "a text")},
+        TRefusalCase{"door_reference_in_details", Details(R"({"door": "D1"})"),
+                     QStringLiteral("details: \u201Cdoor\u201D is not a field of the details")},
+        TRefusalCase{"allowance_as_text", Details(R"({"panelAllowance": "8"})"),
+                     DetailMustBe("panelAllowance", kNotNegative)},
+        TRefusalCase{"negative_allowance", Details(R"({"jointAllowance": -1})"),
+                     DetailMustBe("jointAllowance", kNotNegative)},
+        TRefusalCase{"fractional_allowance", Details(R"({"jointAllowance": 2.5})"),
+                     DetailMustBe("jointAllowance", kNotNegative)},
         TRefusalCase{"too_many_doors",
                      [] {
                        QByteArray doors = "{}";

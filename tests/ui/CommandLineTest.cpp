@@ -124,10 +124,10 @@ void TCommandLineTest::exportDoorValuesAsTyped() {
   QCOMPARE(door->MullionHOB, QStringLiteral("500"));
   QCOMPARE(door->MullionW, QStringLiteral("35"));
   QCOMPARE(door->SectionIndex, 3);
-  QCOMPARE(door->Reference, QStringLiteral("D3"));
-  QCOMPARE(door->Details.Unit, std::string("mm"));
+  QCOMPARE(door->Details.DoorRef, std::string("D3"));
+  QCOMPARE(door->Details.Unit, door::TUnit::Mm);
   QCOMPARE(door->Details.Job, std::string("Hall"));
-  QCOMPARE(door->Details.PanelAllowance, 8);
+  QCOMPARE(door->Details.Allowances.Panel, 8);
 }
 
 void TCommandLineTest::needsNoDisplay_data() {
@@ -285,8 +285,8 @@ void TCommandLineTest::programExportsAJob() {
 
   // The job's cut list as CSV: the left stiles of D1 (2 off) and Back (3
   // off) are one row of five.
-  const TRun csv = RunProgram({QStringLiteral("--export"), QStringLiteral("job.csv"), Job_},
-                              work.path());
+  const TRun csv =
+      RunProgram({QStringLiteral("--export"), QStringLiteral("job.csv"), Job_}, work.path());
   QCOMPARE(csv.Status, 0);
   QFile file(work.filePath(QStringLiteral("job.csv")));
   QVERIFY(file.open(QIODevice::ReadOnly));

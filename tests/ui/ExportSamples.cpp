@@ -2,9 +2,10 @@
 // the docs: the real window, offscreen, with the initial values (or those
 // given) and the chosen section count, pressed and then saved, with the
 // drawing details given (kept in Qt's test settings, never the user's).
-//   export_samples [--door=H,W,HOB,MW] [--unit=mm] [--job=...] [--customer=...]
-//                  [--ref=...] [--drawn-by=...] [--date=...] [--notes=...]
-//                  [--joint=N] [--panel=N] SECTIONS FILE...
+//   export_samples [--sizes=H,W,HOB,MW] [--unit=mm] [--job=...] [--customer=...]
+//                  [--door=REFERENCE] [--drawnBy=...] [--date=...] [--notes=...]
+//                  [--jointAllowance=N] [--panelAllowance=N] [--paper=A4] SECTIONS FILE...
+// (the details by the names the job file gives them).
 // Each FILE ends in .pdf, .svg, .png or .csv.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,7 +15,7 @@
 #include <cstdio>
 
 #include "Application.h"
-#include "DrawingDetails.h"
+#include "DetailTexts.h"
 #include "ExportActions.h"
 #include "ExportName.h"
 #include "MainWindow.h"
@@ -24,12 +25,15 @@ int main(int argc, char* argv[]) {
   QStandardPaths::setTestModeEnabled(true);
   TApplication application(argc, argv);
   QCommandLineParser parser;
-  const QStringList options{
-      QStringLiteral("door"),     QStringLiteral("unit"),  QStringLiteral("job"),
-      QStringLiteral("customer"), QStringLiteral("ref"),   QStringLiteral("drawn-by"),
-      QStringLiteral("date"),     QStringLiteral("notes"), QStringLiteral("joint"),
-      QStringLiteral("panel"),    QStringLiteral("paper")};
-  for (const QString& option : options) parser.addOption({option, option, QStringLiteral("value")});
+  const auto optionName = [](door::TDetailField field) {
+    const std::string_view name = door::DetailName(field);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  };
+  parser.addOption(
+      {QStringLiteral("sizes"), QStringLiteral("H,W,HOB,MW"), QStringLiteral("value")});
+  for (const door::TDetailField field : door::kDetailFields) {
+    parser.addOption({optionName(field), optionName(field), QStringLiteral("value")});
+  }
   parser.process(QApplication::arguments());
   const QStringList args = parser.positionalArguments();
   bool ok = false;
@@ -39,24 +43,20 @@ int main(int argc, char* argv[]) {
                  "usage: export_samples [--door=H,W,HOB,MW] [--unit=mm] ... SECTIONS FILE...\n");
     return 2;
   }
-  const auto value = [&](const char* name) {
-    return parser.value(QLatin1String(name)).toStdString();
-  };
-  door::TDrawingDetails details;
-  details.Job = value("job");
-  details.Customer = value("customer");
-  details.DoorRef = value("ref");
-  details.DrawnBy = value("drawn-by");
-  details.Date = value("date");
-  details.Notes = value("notes");
-  details.Unit = door::UnitOfText(value("unit")).value_or(door::TUnit::None);
-  details.Paper = door::PaperOfName(value("paper")).value_or(door::TPaper::A4);
-  details.Allowances = {.Joint = parser.value(QStringLiteral("joint")).toInt(),
-                        .Panel = parser.value(QStringLiteral("panel")).toInt()};
+  const door::TDetailsRead details =
+      door::ReadDetails([&](door::TDetailField field) -> std::optional<std::string> {
+        if (!parser.isSet(optionName(field))) return std::nullopt;
+        return parser.value(optionName(field)).toStdString();
+      });
+  if (!details.Refused.empty()) {
+    std::fprintf(stderr, "export_samples: --%s has no value of its kind\n",
+                 qPrintable(optionName(details.Refused.front())));
+    return 2;
+  }
 
   TForm1 form = TForm1::Create();
   form.show();
-  const QStringList door = parser.value(QStringLiteral("door")).split(u',', Qt::SkipEmptyParts);
+  const QStringList door = parser.value(QStringLiteral("sizes")).split(u',', Qt::SkipEmptyParts);
   if (door.size() == 4) {
     form.DoorHEdt->setText(door[0]);
     form.DoorWEdt->setText(door[1]);
@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     form.MullionWEdt->setText(door[3]);
   }
   form.NbrFramesGrp->SetItemIndex(sections - 1);
-  form.ExportActions->SetDetails(details);
+  form.ExportActions->SetDetails(details.Details);
   form.DrawBtnClick();
   for (const QString& file : args.mid(1)) {
     const door::TExportTarget target =

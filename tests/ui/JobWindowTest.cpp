@@ -4,6 +4,8 @@
 // about unsaved changes.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,8 +25,10 @@
 #include "JobTableModel.h"
 #include "JobWindow.h"
 #include "MainWindow.h"
+#include "PdfReadBack.h"
 #include "RadioGroup.h"
 #include "RecentJobs.h"
+#include "SheetExport.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -70,6 +74,35 @@ class TAnswer {
   QTimer Timer_;
 };
 
+// Fills in the details dialog when it comes, as a user would, and notes
+// what it showed.
+class TDetailsTyped {
+ public:
+  TDetailsTyped() {
+    Timer_.setInterval(10);
+    QObject::connect(&Timer_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->objectName() != u"DrawingDetailsDialog") return;
+      Timer_.stop();
+      Title = dialog->windowTitle();
+      DoorShown = dialog->findChild<QLineEdit*>(QStringLiteral("DoorEdt"))->isVisible();
+      dialog->findChild<QLineEdit*>(QStringLiteral("CustomerEdt"))
+          ->setText(QStringLiteral("Smith & Sons"));
+      dialog->findChild<QComboBox*>(QStringLiteral("UnitBox"))
+          ->setCurrentText(QStringLiteral("mm"));
+      dialog->findChild<QComboBox*>(QStringLiteral("PaperBox"))
+          ->setCurrentText(QStringLiteral("A3"));
+      dialog->accept();
+    });
+    Timer_.start();
+  }
+  QString Title;
+  bool DoorShown = true;
+
+ private:
+  QTimer Timer_;
+};
+
 }  // namespace
 
 class TJobWindowTest : public QObject {
@@ -85,6 +118,7 @@ class TJobWindowTest : public QObject {
   void openRefusedLeavesTheJob();
   void unsavedChanges_data();
   void unsavedChanges();
+  void jobDetailsEdited();
 
  private:
   QTemporaryDir Dir_;
@@ -264,6 +298,55 @@ void TJobWindowTest::unsavedChanges() {
   QCOMPARE(std::get<door::TJob>(read).Doors.size(), saved ? 2u : 1u);
   QCOMPARE(job.isWindowModified(), !saved);
   job.setWindowModified(false);
+}
+
+void TJobWindowTest::jobDetailsEdited() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(doortest::ShowActive(form));
+  form.DrawBtnClick();
+  form.JobLink->AddDoor();
+  TJobWindow& job = form.JobLink->Window();
+  const QString file = Dir_.filePath(QStringLiteral("details.doorjob"));
+  QVERIFY(job.SaveTo(file));
+  // Made the active window itself: a window whose parent is active counts
+  // as active too, and the main window's keys would then take the key.
+  job.activateWindow();
+  QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &job; }));
+  const TDetailsTyped typed;
+  QTest::keyClick(&job, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(typed.Title, QStringLiteral("Job Details"));
+  QVERIFY(!typed.DoorShown);  // each sheet names its own door
+  QVERIFY(job.isWindowModified());
+  QCOMPARE(job.Job().Details.Customer, std::string("Smith & Sons"));
+  QCOMPARE(job.Job().Details.Unit, door::TUnit::Mm);
+  QCOMPARE(job.Job().Details.DoorRef, std::string());
+
+  QVERIFY(job.SaveTo(file));
+  const auto read = jobfile::ReadJobFile(file);
+  QVERIFY(std::holds_alternative<door::TJob>(read));
+  QCOMPARE(std::get<door::TJob>(read).Details, job.Job().Details);
+  QFile saved(file);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  QVERIFY(bytes.contains(R"("customer": "Smith & Sons")"));
+  QVERIFY(bytes.contains(R"("unit": "mm")"));
+  QVERIFY(bytes.contains(R"("paper": "A3")"));
+
+  // The exported sheets carry them: the door's sheet and the cut list's,
+  // on the paper chosen.
+  if (const QString missing = doortest::PdfReaderMissing(); !missing.isEmpty()) {
+    QSKIP(qPrintable(missing));
+  }
+  const QString pdf = Dir_.filePath(QStringLiteral("details.pdf"));
+  QCOMPARE(WriteJobSheets(pdf, TSheetFormat::Pdf, job.Job()), std::nullopt);
+  const QStringList pages = doortest::PdfText(pdf).split(u'\f');
+  QVERIFY(pages.size() >= 2);
+  QVERIFY2(pages[0].contains(QStringLiteral("Smith & Sons")), qPrintable(pages[0]));
+  QVERIFY(pages[0].contains(QStringLiteral("D1, 1 off, sheet 1 of 2")));
+  QVERIFY(pages[0].contains(QStringLiteral("A3, ")));
+  QVERIFY(pages[1].contains(QStringLiteral("Length (mm)")));
+  const QSizeF page = doortest::PdfPageSize(pdf);
+  QCOMPARE(qRound(std::min(page.width(), page.height())), 842);  // A3's short side
 }
 
 QTEST_MAIN(TJobWindowTest)
