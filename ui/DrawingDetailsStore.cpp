@@ -3,12 +3,12 @@
 #include <QDate>
 #include <QLocale>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringView>
 #include <utility>
 
 #include "CoreText.h"
 #include "DetailTexts.h"
+#include "UserSettings.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ QString SettingsKey(door::TDetailField field) {
 }  // namespace
 
 QString TDrawingDetailsStore::DefaultFileName() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-         QStringLiteral("/drawing-details.ini");
+  return UserSettingsFolder() + QStringLiteral("/drawing-details.ini");
 }
 
 TDrawingDetailsStore::TDrawingDetailsStore(QString fileName) : FileName_(std::move(fileName)) {}

@@ -10,8 +10,8 @@
 // for, so a window that never makes a sheet never touches the file.
 class TDrawingDetailsStore {
  public:
-  // In the program's config folder; under QStandardPaths' test mode, in
-  // the test folder Qt keeps apart from the user's.
+  // Beside the user's settings file (UserSettings.h), so that a test which
+  // moves that moves this too.
   static QString DefaultFileName();
 
   explicit TDrawingDetailsStore(QString fileName = DefaultFileName());

@@ -3,24 +3,21 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "UserSettings.h"
+
 namespace recentjobs {
 namespace {
 
 const QString kKey = QStringLiteral("jobs/recent");
 
-QSettings Settings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("doorsketch"),
-                   QStringLiteral("doorsketch"));
-}
-
 void Store(QStringList list) {
   if (list.size() > kKept) list.resize(kKept);
-  Settings().setValue(kKey, list);
+  UserSettings().setValue(kKey, list);
 }
 
 }  // namespace
 
-QStringList List() { return Settings().value(kKey).toStringList(); }
+QStringList List() { return UserSettings().value(kKey).toStringList(); }
 
 void Add(const QString& fileName) {
   const QString path = QFileInfo(fileName).absoluteFilePath();

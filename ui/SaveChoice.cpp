@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "CoreText.h"
+#include "UserSettings.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ using door::TExportFormat;
 
 const QString kFolderKey = QStringLiteral("SaveAs/Folder");
 const QString kTypeKey = QStringLiteral("SaveAs/Type");
-
-// The same file on every platform: on Windows too, not the registry.
-QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("doorsketch"),
-                   QStringLiteral("doorsketch"));
-}
 
 QString ExtensionOf(TExportFormat format) { return QtText(door::ExportExtension(format)); }
 

@@ -320,7 +320,6 @@ class TExportTest : public QObject {
 };
 
 void TExportTest::init() {
-  QFile::remove(TDrawingDetailsStore::DefaultFileName());
   Folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(Folder_->isValid());
   // Every test starts as a first run, and none touches the user's own
@@ -328,6 +327,7 @@ void TExportTest::init() {
   Settings_ = std::make_unique<QTemporaryDir>();
   QVERIFY(Settings_->isValid());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings_->path());
+  QVERIFY(!QFile::exists(TDrawingDetailsStore::DefaultFileName()));
   QApplication::clipboard()->clear();
 }
 
