@@ -35,6 +35,9 @@ struct TOptions {
   QCommandLineOption Unit{QStringLiteral("unit"),
                           QStringLiteral("The unit: none, mm, cm, m or in (none)."),
                           QStringLiteral("unit")};
+  QCommandLineOption Paper{QStringLiteral("paper"),
+                           QStringLiteral("The paper: A4, A3 or Letter (A4)."),
+                           QStringLiteral("paper")};
   QCommandLineOption Job{QStringLiteral("job"), QStringLiteral("The title block's Job."),
                          QStringLiteral("text")};
   QCommandLineOption Customer{QStringLiteral("customer"),
@@ -70,15 +73,14 @@ struct TOptions {
     }
     return options;
   }
-  // The option that gives a detail; none for the paper, which a door's
-  // sheet takes as it comes.
+  // The option that gives a detail.
   const QCommandLineOption* DetailOption(door::TDetailField field) const {
     using door::TDetailField;
     for (const auto& [given, option] :
          {std::pair{TDetailField::Job, &Job}, std::pair{TDetailField::Customer, &Customer},
           std::pair{TDetailField::DoorRef, &Reference}, std::pair{TDetailField::DrawnBy, &DrawnBy},
           std::pair{TDetailField::Date, &Date}, std::pair{TDetailField::Notes, &Notes},
-          std::pair{TDetailField::Unit, &Unit},
+          std::pair{TDetailField::Unit, &Unit}, std::pair{TDetailField::Paper, &Paper},
           std::pair{TDetailField::JointAllowance, &JointAllowance},
           std::pair{TDetailField::PanelAllowance, &PanelAllowance}}) {
       if (given == field) return option;
@@ -122,9 +124,9 @@ class TReading {
     Parser.addVersionOption();
     for (const QCommandLineOption* option :
          {&Options.Export, &Options.Height, &Options.Width, &Options.MullionHeight,
-          &Options.MullionWidth, &Options.Sections, &Options.Unit, &Options.Reference, &Options.Job,
-          &Options.Customer, &Options.DrawnBy, &Options.Date, &Options.Notes,
-          &Options.JointAllowance, &Options.PanelAllowance}) {
+          &Options.MullionWidth, &Options.Sections, &Options.Unit, &Options.Paper,
+          &Options.Reference, &Options.Job, &Options.Customer, &Options.DrawnBy, &Options.Date,
+          &Options.Notes, &Options.JointAllowance, &Options.PanelAllowance}) {
       Parser.addOption(*option);
     }
     Parser.addPositionalArgument(
@@ -201,9 +203,14 @@ class TReading {
     if (!read.Refused.empty()) {
       const door::TDetailField field = read.Refused.front();
       const QString name = Options.DetailOption(field)->names().constFirst();
-      return Usage(field == door::TDetailField::Unit
-                       ? QStringLiteral("--%1 must be none, mm, cm, m or in.").arg(name)
-                       : QStringLiteral("--%1 must be a whole number, 0 or more.").arg(name));
+      switch (field) {
+        case door::TDetailField::Unit:
+          return Usage(QStringLiteral("--%1 must be none, mm, cm, m or in.").arg(name));
+        case door::TDetailField::Paper:
+          return Usage(QStringLiteral("--%1 must be A4, A3 or Letter.").arg(name));
+        default:
+          return Usage(QStringLiteral("--%1 must be a whole number, 0 or more.").arg(name));
+      }
     }
     door.Details = read.Details;
     return door;

@@ -91,6 +91,8 @@ void TCommandLineTest::reads_data() {
                                  << "doorsketch: --sections must be 1, 2, 3 or 4.";
   QTest::newRow("unknown unit") << "--export a.pdf --unit ft" << PrintAndExit << 2
                                 << "doorsketch: --unit must be none, mm, cm, m or in.";
+  QTest::newRow("unknown paper") << "--export a.pdf --paper A5" << PrintAndExit << 2
+                                 << "doorsketch: --paper must be A4, A3 or Letter.";
   QTest::newRow("negative allowance") << "--export a.pdf --joint-allowance -1" << PrintAndExit << 2
                                       << "doorsketch: --joint-allowance must be a whole number, "
                                          "0 or more.";
@@ -113,7 +115,7 @@ void TCommandLineTest::reads() {
 void TCommandLineTest::exportDoorValuesAsTyped() {
   const TCommand command = ReadCommandLine(
       Args(QStringLiteral("--export out.png --height $834 --width 1018mm --sections 4 --unit mm "
-                          "--reference D3 --job Hall --panel-allowance 8")));
+                          "--reference D3 --job Hall --panel-allowance 8 --paper Letter")));
   const auto* door = std::get_if<TExportDoor>(&command);
   QVERIFY(door);
   QCOMPARE(door->Output, QStringLiteral("out.png"));
@@ -128,6 +130,7 @@ void TCommandLineTest::exportDoorValuesAsTyped() {
   QCOMPARE(door->Details.Unit, door::TUnit::Mm);
   QCOMPARE(door->Details.Job, std::string("Hall"));
   QCOMPARE(door->Details.Allowances.Panel, 8);
+  QCOMPARE(door->Details.Paper, door::TPaper::Letter);
 }
 
 void TCommandLineTest::needsNoDisplay_data() {
