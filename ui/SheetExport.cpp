@@ -181,11 +181,13 @@ bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPa
   if (doors == 0) return false;
   const TJobCutListSheets cutList(job);
   const qsizetype sheets = doors + cutList.Pages();
+  // One for the whole job: its doors share most of their texts.
+  const door::TTextMeasure measure = SheetTextMeasure();
   for (qsizetype number = 1; number <= doors; ++number) {
     const door::TJobDoor& door = job.Doors[static_cast<std::size_t>(number - 1)];
     door::TDrawingDetails details = DatedToday(door::SheetDetails(job.Details, {}));
     details.DoorRef = CoreText(JobSheetDoor(door, number, sheets));
-    const door::TSheet sheet = MakeSheet(door.Spec, details);
+    const door::TSheet sheet = MakeSheet(door.Spec, details, measure);
     if (!take({SheetPageLayout(sheet), [&](QPainter& painter) { PaintSheet(painter, sheet); }})) {
       return false;
     }
