@@ -85,13 +85,15 @@ std::optional<TSheetFormat> SheetFormatOfName(const QString& fileName) {
 
 bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPage&)>& take) {
   if (job.Doors.empty()) return false;
-  const door::TJobCutListSheets cutList = door::LayoutJobCutList(job, SheetTextMeasure());
+  // One for the whole job: its doors share most of their texts.
+  const door::TTextMeasure measure = SheetTextMeasure();
+  const door::TJobCutListSheets cutList = door::LayoutJobCutList(job, measure);
   const std::int64_t sheets = door::JobSheetCount(job, cutList);
   std::int64_t number = 0;
   for (const door::TJobDoor& door : job.Doors) {
     door::TDrawingDetails details = DatedToday(job.Details);
     details.DoorRef = door::JobSheetDoor(door, ++number, sheets);
-    const door::TSheet sheet = MakeSheet(door.Spec, details);
+    const door::TSheet sheet = MakeSheet(door.Spec, details, measure);
     if (!take({SheetPageLayout(sheet), [&](QPainter& painter) { PaintSheet(painter, sheet); }})) {
       return false;
     }

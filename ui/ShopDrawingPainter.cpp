@@ -8,21 +8,13 @@
 #include <QRectF>
 #include <QString>
 #include <QTextOption>
-#include <cmath>
+#include <memory>
 #include <string>
 
 #include "CoreText.h"
+#include "SheetTextWidths.h"
 
 namespace {
-
-// The window's own typeface, sized in pixels so that one pixel is one
-// point whatever the device's resolution (the painter's unit is the
-// point).
-QFont SheetFont(double size) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(static_cast<int>(std::lround(size)));
-  return font;
-}
 
 QPointF Point(const door::TPagePoint& point) { return {point.X, point.Y}; }
 
@@ -58,12 +50,11 @@ void PaintText(QPainter& painter, const door::TSheetText& text) {
 
 door::TTextMeasure SheetTextMeasure() {
   const double size = door::kSheetTextSize;
-  return {[](std::string_view text, double textSize) {
-            const QString shown =
-                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-            return QFontMetricsF(SheetFont(textSize)).horizontalAdvance(shown);
-          },
-          QFontMetricsF(SheetFont(size)).height() / size};
+  // Shared by the measure's copies, and gone with the last of them.
+  auto widths = std::make_shared<TSheetTextWidths>();
+  return {
+      [widths](std::string_view text, double textSize) { return widths->Width(text, textSize); },
+      QFontMetricsF(SheetFont(size)).height() / size};
 }
 
 void PaintSheet(QPainter& painter, const door::TSheet& sheet) {

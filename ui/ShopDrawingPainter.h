@@ -11,7 +11,8 @@ class QPainter;
 // cells.
 
 // The widths of texts in the sheet's typeface, for the core's layout, so
-// that what it keeps apart is what gets painted.
+// that what it keeps apart is what gets painted. Each text is measured
+// once for the measure and its copies: keep one for a run of sheets.
 door::TTextMeasure SheetTextMeasure();
 
 // The painter's units are points, origin at the paper's top-left corner.

@@ -28,7 +28,12 @@ QPageSize::PageSizeId IdOf(door::TPaper paper) {
 }  // namespace
 
 door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details) {
-  return door::LayoutSheet(spec, details, "Door Sketch " DOORSKETCH_VERSION, SheetTextMeasure());
+  return MakeSheet(spec, details, SheetTextMeasure());
+}
+
+door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details,
+                       const door::TTextMeasure& measure) {
+  return door::LayoutSheet(spec, details, "Door Sketch " DOORSKETCH_VERSION, measure);
 }
 
 door::TSheet MakeSheetFor(const door::TDoorSpec& spec, door::TDrawingDetails details,

@@ -6,6 +6,7 @@
 #include "DoorSpec.h"
 #include "DrawingDetails.h"
 #include "Sheet.h"
+#include "TextMeasure.h"
 
 class QPagedPaintDevice;
 
@@ -15,6 +16,10 @@ class QPagedPaintDevice;
 
 // The sheet of a door with these details (the date as it is to be shown).
 door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details);
+// The same with the texts measured by `measure` (SheetTextMeasure), so
+// that a run of sheets measures each of its texts once.
+door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details,
+                       const door::TTextMeasure& measure);
 
 // The same on the paper a printer's dialog chose, where it is one the
 // sheet knows (A4, A3, Letter); on any other, the details' own paper.
