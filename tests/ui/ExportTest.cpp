@@ -29,8 +29,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #if DOORSKETCH_SVG_EXPORT
 #include <QSvgRenderer>
@@ -486,11 +486,11 @@ void TExportTest::keysAndContextMenu() {
   });
   // Past a separator the job's two (tested in JobWindowTest), and past
   // another the window's About box.
-  QCOMPARE(names, (QStringList{QStringLiteral("Copy"), QStringLiteral("Save As..."),
-                               QStringLiteral("Print..."), QStringLiteral("Drawing Details\u2026"),
-                               QString(), QStringLiteral("Job..."),
-                               QStringLiteral("Add Door to Job"), QString(),
-                               QStringLiteral("About Door Sketch")}));
+  QCOMPARE(names,
+           (QStringList{QStringLiteral("Copy"), QStringLiteral("Save As..."),
+                        QStringLiteral("Print..."), QStringLiteral("Drawing Details\u2026"),
+                        QString(), QStringLiteral("Job..."), QStringLiteral("Add Door to Job"),
+                        QString(), QStringLiteral("About Door Sketch")}));
   QCOMPARE(keys, (QStringList{QKeySequence(QKeySequence::Copy).toString(),
                               QKeySequence(QKeySequence::Save).toString(),
                               QKeySequence(QKeySequence::Print).toString(),
