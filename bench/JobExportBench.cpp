@@ -90,8 +90,9 @@ int main(int argc, char* argv[]) {
   const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
 
   if (mode == "sheets") {
-    const double seconds = MedianSeconds(
-        [&] { Require(!WriteJobSheets(pdf, TSheetFormat::Pdf, job), "the job's PDF written"); });
+    const double seconds = MedianSeconds([&] {
+      Require(!WriteJobSheets(pdf, door::TExportFormat::Pdf, job), "the job's PDF written");
+    });
     std::printf("sheets %d: %.3f ms per sheet, %.1f ms in all, peak %ld KiB\n", doors,
                 1000 * seconds / doors, 1000 * seconds, PeakKiB());
   } else if (mode == "floor") {

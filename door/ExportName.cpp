@@ -34,6 +34,10 @@ std::string_view BaseName(std::string_view path) {
 
 }  // namespace
 
+std::optional<TExportFormat> ExportFormatOfName(std::string_view name) {
+  return FormatOfExtension(BaseName(name));
+}
+
 std::string_view ExportExtension(TExportFormat format) {
   switch (format) {
     case TExportFormat::Png:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ std::string_view ExportExtension(TExportFormat format);
 // The name a saved drawing is offered under, without extension: the door's
 // width, height and section count, as in "door-1018x2100-2".
 std::string ExportFileStem(const TDoorSpec& spec);
+
+// The format a name's extension (in any case, after the last "/") names;
+// nothing for any other name.
+std::optional<TExportFormat> ExportFormatOfName(std::string_view name);
 
 struct TExportTarget {
   std::string FileName;

@@ -173,7 +173,7 @@ class TReading {
   }
 
  private:
-  TCommand ReadExportDoor(const QString& output, TSheetFormat format) {
+  TCommand ReadExportDoor(const QString& output, door::TExportFormat format) {
     TExportDoor door;
     door.Output = output;
     door.Format = format;

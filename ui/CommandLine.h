@@ -25,7 +25,7 @@ struct TShowWindow {
 // values for those not given.
 struct TExportDoor {
   QString Output;
-  TSheetFormat Format = TSheetFormat::Pdf;
+  door::TExportFormat Format = door::TExportFormat::Pdf;
   QString DoorH = QStringLiteral("2100");
   QString DoorW = QStringLiteral("1018");
   QString MullionHOB = QStringLiteral("500");
@@ -37,7 +37,7 @@ struct TExportDoor {
 // A whole job's sheets, or its cut list.
 struct TExportJob {
   QString Output;
-  TSheetFormat Format = TSheetFormat::Pdf;
+  door::TExportFormat Format = door::TExportFormat::Pdf;
   QString JobFile;
 };
 

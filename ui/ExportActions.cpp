@@ -31,6 +31,8 @@
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "SaveChoice.h"
+#include "SaveThrough.h"
+#include "SheetExport.h"
 #include "ShopDrawingPdf.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
@@ -289,50 +291,9 @@ bool TExportActions::PrintOn(QPrinter& printer) const {
 std::optional<QString> TExportActions::Write(const QString& fileName, TExportFormat format) const {
   const std::optional<door::TSheet> sheet = Sheet();
   if (!sheet) return QStringLiteral("no door has been drawn");
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  // Made in memory first and written in one piece, so that a write the
-  // system cuts short (a full disk, a file size limit) shows as fewer
-  // bytes written even where the writer (the SVG generator's text stream)
-  // would not say so.
-  QByteArray content;
-  QBuffer buffer(&content);
-  buffer.open(QIODevice::WriteOnly);
-  std::optional<QString> failure = WriteContent(buffer, format, *sheet);
-  if (!failure && file.write(content) != content.size()) failure = QStringLiteral("unknown error");
-  // A write that failed on the way may show only once the buffer is
-  // flushed; commit() then removes what was written and leaves any old
-  // file as it was.
-  if (failure || !file.flush() || file.error() != QFileDevice::NoError) {
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                           : failure                            ? *failure
-                                                                : QStringLiteral("unknown error");
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
-}
-
-std::optional<QString> TExportActions::WriteContent(QIODevice& file, TExportFormat format,
-                                                    const door::TSheet& sheet) const {
-  switch (format) {
-    case TExportFormat::Png: {
-      QImageWriter writer(&file, "png");
-      if (writer.write(SheetImage(sheet, kImageDpi))) return std::nullopt;
-      return writer.errorString();
-    }
-    case TExportFormat::Svg:
-      return WriteSheetSvg(file, sheet, Title(*Door_), SummaryText(door::DoorSummaryLines(*Door_)));
-    case TExportFormat::Pdf:
-      return WriteSheetPdf(file, sheet, Title(*Door_));
-    case TExportFormat::Csv: {
-      const std::string csv = door::CutListCsv(sheet.Pieces, door::UnitText(Details().Unit));
-      file.write(csv.data(), static_cast<qint64>(csv.size()));
-      return std::nullopt;
-    }
-  }
-  return QStringLiteral("unknown file type");
+  return SaveThrough(fileName, [&](QSaveFile& file) {
+    return WriteDoorSheetTo(file, format, *sheet, *Door_, Details().Unit);
+  });
 }
 
 // In quotes, with its middle left out where the whole would not fit on a

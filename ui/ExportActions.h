@@ -71,8 +71,6 @@ class TExportActions final : public QObject {
   bool ConfirmReplace(const QString& fileName) const;
   // Nothing when written; otherwise why not.
   std::optional<QString> Write(const QString& fileName, door::TExportFormat format) const;
-  std::optional<QString> WriteContent(QIODevice& file, door::TExportFormat format,
-                                      const door::TSheet& sheet) const;
   QString QuotedPath(const QString& path) const;
   void ShowFailure(const QString& text) const;
 

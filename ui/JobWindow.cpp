@@ -268,7 +268,7 @@ void TJobWindow::ExportJob() {
   dialog.selectFile(stem + QStringLiteral(".pdf"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString fileName = dialog.selectedFiles().constFirst();
-  const TSheetFormat format = SheetFormatOfName(fileName).value_or(TSheetFormat::Pdf);
+  const door::TExportFormat format = SheetFormatOfName(fileName).value_or(door::TExportFormat::Pdf);
   if (const auto failure = WriteJobSheets(fileName, format, Job())) {
     ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
                     .arg(QDir::toNativeSeparators(fileName), *failure));

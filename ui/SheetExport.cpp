@@ -1,5 +1,6 @@
 #include "SheetExport.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QImageWriter>
@@ -14,6 +15,7 @@
 
 #include "CoreText.h"
 #include "CutListCsv.h"
+#include "DoorSummary.h"
 #include "DrawingDetailsStore.h"
 #include "JobCutList.h"
 #include "JobSheets.h"
@@ -74,13 +76,8 @@ std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job) {
 
 }  // namespace
 
-std::optional<TSheetFormat> SheetFormatOfName(const QString& fileName) {
-  const QString suffix = QFileInfo(fileName).suffix().toLower();
-  if (suffix == u"pdf") return TSheetFormat::Pdf;
-  if (suffix == u"svg") return TSheetFormat::Svg;
-  if (suffix == u"png") return TSheetFormat::Png;
-  if (suffix == u"csv") return TSheetFormat::Csv;
-  return std::nullopt;
+std::optional<door::TExportFormat> SheetFormatOfName(const QString& fileName) {
+  return door::ExportFormatOfName(CoreText(QFileInfo(fileName).fileName()));
 }
 
 bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPage&)>& take) {
@@ -124,35 +121,51 @@ bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job) {
   return painter.isActive() ? painter.end() && painted : false;
 }
 
-std::optional<QString> WriteDoorSheet(const QString& fileName, TSheetFormat format,
+std::optional<QString> WriteDoorSheetTo(QIODevice& output, door::TExportFormat format,
+                                        const door::TSheet& sheet, const door::TDoorSpec& spec,
+                                        door::TUnit unit) {
+  const door::TDoorSummary summary = door::DoorSummaryLines(spec);
+  const QString title = QtText(summary.front());
+  QByteArray content;
+  QBuffer buffer(&content);
+  buffer.open(QIODevice::WriteOnly);
+  const std::optional<QString> failure = [&]() -> std::optional<QString> {
+    switch (format) {
+      case door::TExportFormat::Pdf:
+        return WriteSheetPdf(buffer, sheet, title);
+      case door::TExportFormat::Svg:
+        return WriteSheetSvg(buffer, sheet, title, SummaryText(summary));
+      case door::TExportFormat::Png:
+        return WriteSheetPng(buffer, sheet);
+      case door::TExportFormat::Csv:
+        return WriteBytes(buffer, door::CutListCsv(sheet.Pieces, door::UnitText(unit)));
+    }
+    return QStringLiteral("unknown file type");
+  }();
+  if (failure) return failure;
+  if (output.write(content) != content.size()) return output.errorString();
+  return std::nullopt;
+}
+
+std::optional<QString> WriteDoorSheet(const QString& fileName, door::TExportFormat format,
                                       const door::TDrawingDetails& details,
                                       const door::TDoorSpec& spec) {
   const door::TSheet sheet = MakeSheet(spec, DatedToday(details));
-  return SaveThrough(fileName, [&](QSaveFile& file) -> std::optional<QString> {
-    switch (format) {
-      case TSheetFormat::Pdf:
-        return WriteSheetPdf(file, sheet, kTitle);
-      case TSheetFormat::Svg:
-        return WriteSheetSvg(file, sheet, kTitle, kTitle);
-      case TSheetFormat::Png:
-        return WriteSheetPng(file, sheet);
-      case TSheetFormat::Csv:
-        return WriteBytes(file, door::CutListCsv(sheet.Pieces, door::UnitText(details.Unit)));
-    }
-    return QStringLiteral("unknown file type");
+  return SaveThrough(fileName, [&](QSaveFile& file) {
+    return WriteDoorSheetTo(file, format, sheet, spec, details.Unit);
   });
 }
 
-std::optional<QString> WriteJobSheets(const QString& fileName, TSheetFormat format,
+std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportFormat format,
                                       const door::TJob& job) {
   if (job.Doors.empty()) return QStringLiteral("the job has no doors");
-  if (format == TSheetFormat::Csv) {
+  if (format == door::TExportFormat::Csv) {
     const std::string csv =
         door::CutListCsv(door::JobCutPieces(door::MakeJobCutList(job, job.Details.Allowances)),
                          door::UnitText(job.Details.Unit));
     return SaveThrough(fileName, [&](QSaveFile& file) { return WriteBytes(file, csv); });
   }
-  if (format != TSheetFormat::Pdf)
+  if (format != door::TExportFormat::Pdf)
     return QStringLiteral("a job's sheets are written as PDF (.pdf)");
   return SaveThrough(fileName, [&](QSaveFile& file) { return WriteJobPdf(file, job); });
 }

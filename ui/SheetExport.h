@@ -6,8 +6,11 @@
 #include <optional>
 
 #include "DrawingDetails.h"
+#include "ExportName.h"
 #include "Job.h"
+#include "Sheet.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -20,19 +23,27 @@ class QPainter;
 // device before the next is made, so a long job costs no more memory than one sheet and its cut
 // list.
 
-enum class TSheetFormat { Pdf, Svg, Png, Csv };
-
 // By the name's extension, in any case; nothing for any other name.
-std::optional<TSheetFormat> SheetFormatOfName(const QString& fileName);
+std::optional<door::TExportFormat> SheetFormatOfName(const QString& fileName);
 
-// One door's sheet, or its cut list as CSV. Returns why not when it could
-// not be written; the file is then left as it was.
-std::optional<QString> WriteDoorSheet(const QString& fileName, TSheetFormat format,
+// One door's sheet in `format`, or its cut list as CSV, as Save As and the
+// command line write it: titled with the summary's first line, the SVG
+// described by its four lines. Made in memory and written in one piece,
+// so that a write the system cuts short (a full disk, a file size limit)
+// shows as fewer bytes written even where the writer would not say so
+// (the SVG generator's text stream).
+std::optional<QString> WriteDoorSheetTo(QIODevice& output, door::TExportFormat format,
+                                        const door::TSheet& sheet, const door::TDoorSpec& spec,
+                                        door::TUnit unit);
+
+// The same, to a file. Returns why not when it could not be written; the
+// file is then left as it was.
+std::optional<QString> WriteDoorSheet(const QString& fileName, door::TExportFormat format,
                                       const door::TDrawingDetails& details,
                                       const door::TDoorSpec& spec);
 
 // The job's sheets (PDF) or its cut list (CSV).
-std::optional<QString> WriteJobSheets(const QString& fileName, TSheetFormat format,
+std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportFormat format,
                                       const door::TJob& job);
 
 // One page of a job: its paper, and what is painted on it, in points from

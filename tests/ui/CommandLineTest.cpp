@@ -119,7 +119,7 @@ void TCommandLineTest::exportDoorValuesAsTyped() {
   const auto* door = std::get_if<TExportDoor>(&command);
   QVERIFY(door);
   QCOMPARE(door->Output, QStringLiteral("out.png"));
-  QCOMPARE(door->Format, TSheetFormat::Png);
+  QCOMPARE(door->Format, door::TExportFormat::Png);
   // Texts stay texts: the fields' reader decides what they mean.
   QCOMPARE(door->DoorH, QStringLiteral("$834"));
   QCOMPARE(door->DoorW, QStringLiteral("1018mm"));

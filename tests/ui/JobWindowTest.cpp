@@ -338,7 +338,7 @@ void TJobWindowTest::jobDetailsEdited() {
     QSKIP(qPrintable(missing));
   }
   const QString pdf = Dir_.filePath(QStringLiteral("details.pdf"));
-  QCOMPARE(WriteJobSheets(pdf, TSheetFormat::Pdf, job.Job()), std::nullopt);
+  QCOMPARE(WriteJobSheets(pdf, door::TExportFormat::Pdf, job.Job()), std::nullopt);
   const QStringList pages = doortest::PdfText(pdf).split(u'\f');
   QVERIFY(pages.size() >= 2);
   QVERIFY2(pages[0].contains(QStringLiteral("Smith & Sons")), qPrintable(pages[0]));
