@@ -70,15 +70,6 @@ version_value() {
 windows_folder='C:\Program Files\Door Sketch'
 desktop_shortcut() { find "$WINEPREFIX/drive_c" -path '*Desktop*' -name 'Door Sketch.lnk' | head -n 1; }
 start_menu_entry() { find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Door Sketch.lnk' | head -n 1; }
-patience=60
-# Waits for a command to succeed, up to $patience seconds.
-wait_for() {
-  local deadline=$((SECONDS + patience))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 
 # The browser wine's ShellExecute hands web addresses to: one that notes
 # the address down.

@@ -26,14 +26,6 @@ export DOORSKETCH_WINE_REGISTRY=$repo/cmake/wine-desktop.reg
 finish() { remove_wine_prefix; }
 trap finish EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-patience=60
-wait_for() {
-  local deadline=$((SECONDS + patience))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 # A registry value as `reg query` prints it, or nothing.
 value() { run reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
 

@@ -3,11 +3,21 @@
 # removal when the test ends.
 #   . wine-prefix.sh NAME     sets wine, wineserver, work, WINEPREFIX; run
 #   remove_wine_prefix        stops wine and removes the work folder
+#   wait_for COMMAND...       waits for COMMAND to succeed, up to $patience s
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-$1.XXXXXX")
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 run() { sh "$repo/cmake/wine-run.sh" "$wine" "$wineserver" "$@"; }
+
+patience=60
+wait_for() {
+  local deadline=$((SECONDS + patience))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 
 remove_wine_prefix() {
   "$wineserver" -k 2>/dev/null || true
