@@ -32,8 +32,12 @@ QString TDrawingDetailsStore::DefaultFileName() {
 
 TDrawingDetailsStore::TDrawingDetailsStore(QString fileName) : FileName_(std::move(fileName)) {}
 
+QString TDrawingDetailsStore::FileName() const {
+  return FileName_.isEmpty() ? DefaultFileName() : FileName_;
+}
+
 door::TDrawingDetails TDrawingDetailsStore::Load() const {
-  const QSettings settings(FileName_, QSettings::IniFormat);
+  const QSettings settings(FileName(), QSettings::IniFormat);
   door::TDrawingDetails start;
   start.Paper = LocalePaper();
   // A value that is no value of its field keeps the default.
@@ -48,7 +52,7 @@ door::TDrawingDetails TDrawingDetailsStore::Load() const {
 }
 
 void TDrawingDetailsStore::Save(const door::TDrawingDetails& details) const {
-  QSettings settings(FileName_, QSettings::IniFormat);
+  QSettings settings(FileName(), QSettings::IniFormat);
   for (const door::TDetailField field : door::kDetailFields) {
     settings.setValue(SettingsKey(field), QtText(door::DetailText(details, field)));
   }

@@ -14,7 +14,9 @@ class TDrawingDetailsStore {
   // moves that moves this too.
   static QString DefaultFileName();
 
-  explicit TDrawingDetailsStore(QString fileName = DefaultFileName());
+  // Empty: DefaultFileName(), worked out when first read or written, so
+  // that making the window touches no settings.
+  explicit TDrawingDetailsStore(QString fileName = {});
 
   // What was saved last; an unknown or missing value takes its default,
   // the paper the locale's (Letter where US measures are the custom, A4
@@ -23,6 +25,8 @@ class TDrawingDetailsStore {
   void Save(const door::TDrawingDetails& details) const;
 
  private:
+  QString FileName() const;
+
   QString FileName_;
 };
 
