@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <variant>
 
 #include "CommandLine.h"
 #include "JobFile.h"
+#include "PdfReadBack.h"
 
 namespace {
 
@@ -271,12 +271,10 @@ void TCommandLineTest::programExportsAJob() {
       RunProgram({QStringLiteral("--export"), QStringLiteral("job.pdf"), Job_}, work.path());
   QCOMPARE(run.Status, 0);
   QCOMPARE(run.Errors, QByteArray());
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) QSKIP("no pdftotext to read the PDF back");
-  QProcess reader;
-  reader.start(pdftotext, {work.filePath(QStringLiteral("job.pdf")), QStringLiteral("-")});
-  QVERIFY(reader.waitForFinished(30'000));
-  const QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
+  if (const QString missing = doortest::PdfReaderMissing(); !missing.isEmpty())
+    QSKIP(qPrintable(missing));
+  const QStringList pages =
+      doortest::PdfText(work.filePath(QStringLiteral("job.pdf"))).split(u'\f');
   // A sheet per door, in the job's order, each saying in its title block
   // which it is; then the job's cut list, each piece with its doors.
   QCOMPARE(pages.size(), 5);  // four pages and what follows the last break

@@ -53,27 +53,6 @@ void TypeInto(QTableView& table, const QModelIndex& index, const QString& text) 
   QCoreApplication::processEvents();
 }
 
-// Answers the unsaved-changes question, when it comes, with `answer`;
-// notes whether it came.
-class TAnswer {
- public:
-  explicit TAnswer(QMessageBox::StandardButton answer) : Answer_(answer) {
-    Timer_.setInterval(10);
-    QObject::connect(&Timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || box->objectName() != u"UnsavedJobQuestion") return;
-      Asked = true;
-      box->button(Answer_)->click();
-    });
-    Timer_.start();
-  }
-  bool Asked = false;
-
- private:
-  QMessageBox::StandardButton Answer_;
-  QTimer Timer_;
-};
-
 // Fills in the details dialog when it comes, as a user would, and notes
 // what it showed.
 class TDetailsTyped {
@@ -289,9 +268,12 @@ void TJobWindowTest::unsavedChanges() {
   job.AddLastDoor();  // a second door, not saved
   QVERIFY(job.isWindowModified());
 
-  const TAnswer reply(static_cast<QMessageBox::StandardButton>(answer));
+  QStringList asked;
+  const doortest::TMessageCloser reply(
+      [&](const QMessageBox& box) { asked.append(box.objectName()); },
+      static_cast<QMessageBox::StandardButton>(answer));
   job.close();
-  QVERIFY(reply.Asked);
+  QVERIFY(asked.contains(QStringLiteral("UnsavedJobQuestion")));
   QCOMPARE(!job.isVisible(), closed);
   const auto read = jobfile::ReadJobFile(file);
   QVERIFY(std::holds_alternative<door::TJob>(read));
