@@ -14,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -25,24 +24,18 @@
 #include <utility>
 
 #include "CoreText.h"
-#include "CutListCsv.h"
 #include "DoorSummary.h"
 #include "DrawingDetailsDialog.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "SaveChoice.h"
-#include "SaveThrough.h"
 #include "SheetExport.h"
-#include "ShopDrawingPdf.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
 
 namespace {
 
 using door::TExportFormat;
-
-// The resolution of a saved or copied PNG: a sheet a printer does justice.
-constexpr int kImageDpi = 300;
 
 // The save dialog's types, in the order it lists them; SVG only where this
 // build writes it.
@@ -82,8 +75,6 @@ QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& windo
   window.addAction(action);
   return action;
 }
-
-QString Title(const door::TDoorSpec& spec) { return QtText(door::DoorSummaryLines(spec).front()); }
 
 QByteArray Png(const QImage& image) {
   QByteArray png;
@@ -174,21 +165,20 @@ void TExportActions::EditDetails() {
 void TExportActions::Copy() const {
   const std::optional<door::TSheet> sheet = Sheet();
   if (!sheet) return;
-  const QImage image = SheetImage(*sheet, kImageDpi);
+  const QImage image = SheetImage(*sheet, kSheetImageDpi);
   auto data = std::make_unique<QMimeData>();
   // The PNG itself, and the image for programs that ask the platform for
   // one of its own bitmap types.
   data->setData(QStringLiteral("image/png"), Png(image));
   data->setImageData(image);
-  const QString summary = SummaryText(door::DoorSummaryLines(*Door_));
   if (kWritesSvg) {
     QByteArray svg;
     QBuffer buffer(&svg);
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteSheetSvg(buffer, *sheet, Title(*Door_), summary))
+    if (!WriteDoorSheetTo(buffer, TExportFormat::Svg, *sheet, *Door_, Details().Unit))
       data->setData(QStringLiteral("image/svg+xml"), svg);
   }
-  data->setText(summary);
+  data->setText(SummaryText(door::DoorSummaryLines(*Door_)));
   QApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -289,11 +279,8 @@ bool TExportActions::PrintOn(QPrinter& printer) const {
 }
 
 std::optional<QString> TExportActions::Write(const QString& fileName, TExportFormat format) const {
-  const std::optional<door::TSheet> sheet = Sheet();
-  if (!sheet) return QStringLiteral("no door has been drawn");
-  return SaveThrough(fileName, [&](QSaveFile& file) {
-    return WriteDoorSheetTo(file, format, *sheet, *Door_, Details().Unit);
-  });
+  if (!Door_) return QStringLiteral("no door has been drawn");
+  return WriteDoorSheet(fileName, format, Details(), *Door_);
 }
 
 // In quotes, with its middle left out where the whole would not fit on a

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kPngDotsPerInch = 300;
-
 std::optional<QString> WriteBytes(QIODevice& output, const std::string& bytes) {
   const auto size = static_cast<qint64>(bytes.size());
   if (output.write(bytes.data(), size) == size) return std::nullopt;
@@ -37,7 +35,7 @@ std::optional<QString> WriteBytes(QIODevice& output, const std::string& bytes) {
 
 std::optional<QString> WriteSheetPng(QIODevice& output, const door::TSheet& sheet) {
   QImageWriter writer(&output, "png");
-  if (writer.write(SheetImage(sheet, kPngDotsPerInch))) return std::nullopt;
+  if (writer.write(SheetImage(sheet, kSheetImageDpi))) return std::nullopt;
   return writer.errorString();
 }
 
