@@ -302,7 +302,7 @@ void TJobWindow::FillRecentMenu() {
   RecentMenu->setEnabled(!RecentMenu->isEmpty());
 }
 
-void TJobWindow::ShowFailure(const QString& text) { ShowModalMessage(this, text.toStdString()); }
+void TJobWindow::ShowFailure(const QString& text) { ShowModalMessage(this, text); }
 
 void TJobWindow::closeEvent(QCloseEvent* event) {
   if (MaySetJobAside()) {
