@@ -26,6 +26,7 @@
 #include "CoreText.h"
 #include "DoorSummary.h"
 #include "DrawingDetailsDialog.h"
+#include "ExportFileTypes.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "SaveChoice.h"
@@ -41,26 +42,23 @@ using door::TExportFormat;
 // build writes it.
 struct TFileType {
   TExportFormat Format;
-  const char* Filter;
   bool Offered = true;
 };
 constexpr std::array kFileTypes = {
-    TFileType{TExportFormat::Png, "PNG image (*.png)"},
-    TFileType{TExportFormat::Svg, "SVG drawing (*.svg)", kWritesSvg},
-    TFileType{TExportFormat::Pdf, "PDF document (*.pdf)"},
-    TFileType{TExportFormat::Csv, "Cut list (*.csv)"},
+    TFileType{TExportFormat::Png},
+    TFileType{TExportFormat::Svg, kWritesSvg},
+    TFileType{TExportFormat::Pdf},
+    TFileType{TExportFormat::Csv},
 };
 
-QString Filter(TExportFormat format) {
-  for (const TFileType& type : kFileTypes) {
-    if (type.Format == format) return QString::fromLatin1(type.Filter);
-  }
-  return {};
+bool IsOffered(TExportFormat format) {
+  return std::any_of(kFileTypes.begin(), kFileTypes.end(),
+                     [&](const TFileType& type) { return type.Offered && type.Format == format; });
 }
 
 TExportFormat FormatOfFilter(const QString& filter) {
   for (const TFileType& type : kFileTypes) {
-    if (type.Offered && filter == QLatin1String(type.Filter)) return type.Format;
+    if (type.Offered && filter == ExportFileType(type.Format)) return type.Format;
   }
   return TExportFormat::Pdf;
 }
@@ -188,15 +186,14 @@ void TExportActions::SaveAs() const {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;
   for (const TFileType& type : kFileTypes) {
-    if (type.Offered) filters.append(QString::fromLatin1(type.Filter));
+    if (type.Offered) filters.append(ExportFileType(type.Format));
   }
   dialog.setNameFilters(filters);
   const TSaveChoice last = LastSaveChoice();
   // A type this build no longer writes falls back to PDF.
-  const TExportFormat offered =
-      FormatOfFilter(Filter(last.Format)) == last.Format ? last.Format : TExportFormat::Pdf;
+  const TExportFormat offered = IsOffered(last.Format) ? last.Format : TExportFormat::Pdf;
   dialog.setDirectory(last.Folder);
-  dialog.selectNameFilter(Filter(offered));
+  dialog.selectNameFilter(ExportFileType(offered));
   dialog.selectFile(QtText(door::ExportFileStem(*Door_)) + u'.' + Extension(offered));
   // The dialog asks about replacing the name as typed; with an extension
   // added it is another file, which may exist too, and is asked about

@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "DrawingDetailsDialog.h"
+#include "ExportFileTypes.h"
 #include "JobFile.h"
 #include "JobTableModel.h"
 #include "ModalMessage.h"
@@ -261,7 +262,7 @@ void TJobWindow::ExportJob() {
   QFileDialog dialog(this, QStringLiteral("Export Job"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(
-      {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("Cut list (*.csv)")});
+      {ExportFileType(door::TExportFormat::Pdf), ExportFileType(door::TExportFormat::Csv)});
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   const QString stem =
       FileName_.isEmpty() ? QStringLiteral("job") : QFileInfo(FileName_).completeBaseName();
