@@ -169,6 +169,10 @@ void TJobWindow::UpdateTitle() {
   setWindowTitle(QStringLiteral("%1[*] \u2014 Job").arg(name));
 }
 
+QString TJobWindow::FileStem() const {
+  return FileName_.isEmpty() ? QStringLiteral("job") : QFileInfo(FileName_).completeBaseName();
+}
+
 void TJobWindow::UpdateActions() {
   const int row = CurrentRow();
   const int rows = Model->rowCount();
@@ -264,9 +268,7 @@ void TJobWindow::ExportJob() {
   dialog.setNameFilters(
       {ExportFileType(door::TExportFormat::Pdf), ExportFileType(door::TExportFormat::Csv)});
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  const QString stem =
-      FileName_.isEmpty() ? QStringLiteral("job") : QFileInfo(FileName_).completeBaseName();
-  dialog.selectFile(stem + QStringLiteral(".pdf"));
+  dialog.selectFile(FileStem() + QStringLiteral(".pdf"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString fileName = dialog.selectedFiles().constFirst();
   const door::TExportFormat format = SheetFormatOfName(fileName).value_or(door::TExportFormat::Pdf);
@@ -279,8 +281,7 @@ void TJobWindow::ExportJob() {
 void TJobWindow::PrintJob() {
   if (Job().Doors.empty()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(FileName_.isEmpty() ? QStringLiteral("job")
-                                         : QFileInfo(FileName_).completeBaseName());
+  printer.setDocName(FileStem());
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintJobOn(printer);
