@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "CoreText.h"
 #include "DetailTexts.h"
 #include "FieldConversion.h"
 
@@ -108,11 +109,8 @@ const QString kQtOptions = QStringLiteral(
 
 std::optional<std::int32_t> Whole(const QString& text) {
   const QByteArray bytes = text.toUtf8();
-  return door::TryFieldTextToInt(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return door::TryFieldTextToInt(CoreView(bytes));
 }
-
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 class TReading {
  public:
@@ -198,7 +196,7 @@ class TReading {
           const QString value = Parser.value(*option);
           // The window's name for no unit, which the details spell "".
           if (field == door::TDetailField::Unit && value == u"none") return std::string();
-          return Utf8(value);
+          return CoreText(value);
         });
     if (!read.Refused.empty()) {
       const door::TDetailField field = read.Refused.front();

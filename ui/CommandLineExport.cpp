@@ -5,14 +5,11 @@
 #include <string_view>
 #include <variant>
 
+#include "CoreText.h"
 #include "JobFile.h"
 #include "ReadDoorSpec.h"
 
 namespace {
-
-std::string_view View(const QByteArray& bytes) {
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 int Reported(const std::optional<QString>& failure, const QString& output, QTextStream& errors) {
   if (!failure) return 0;
@@ -31,11 +28,9 @@ int RunExport(const TExportDoor& request, QTextStream& errors) {
   const QByteArray doorW = request.DoorW.toUtf8();
   const QByteArray doorH = request.DoorH.toUtf8();
   const door::TReadDoorSpecResult read = door::ReadDoorSpec(
-      {View(mullionW), View(mullionHOB), View(doorW), View(doorH)}, request.SectionIndex,
-      [&](std::string_view message) {
-        errors << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()))
-               << Qt::endl;
-      });
+      {CoreView(mullionW), CoreView(mullionHOB), CoreView(doorW), CoreView(doorH)},
+      request.SectionIndex,
+      [&](std::string_view message) { errors << QtText(message) << Qt::endl; });
   if (!read.Ok) return 1;
   return Reported(WriteDoorSheet(request.Output, request.Format, request.Details, read.Spec),
                   request.Output, errors);

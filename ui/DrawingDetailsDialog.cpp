@@ -87,7 +87,7 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
 }
 
 door::TDrawingDetails TDrawingDetailsDialog::Details() const {
-  const auto text = [](const QLineEdit* field) { return field->text().trimmed().toStdString(); };
+  const auto text = [](const QLineEdit* field) { return CoreText(field->text().trimmed()); };
   door::TDrawingDetails details;
   details.Job = text(JobEdt);
   details.Customer = text(CustomerEdt);

@@ -14,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -25,15 +24,13 @@
 #include <utility>
 
 #include "CoreText.h"
-#include "CutListCsv.h"
 #include "DoorSummary.h"
 #include "DrawingDetailsDialog.h"
+#include "ExportFileTypes.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "SaveChoice.h"
-#include "SaveThrough.h"
 #include "SheetExport.h"
-#include "ShopDrawingPdf.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
 
@@ -41,33 +38,27 @@ namespace {
 
 using door::TExportFormat;
 
-// The resolution of a saved or copied PNG: a sheet a printer does justice.
-constexpr int kImageDpi = 300;
-
 // The save dialog's types, in the order it lists them; SVG only where this
 // build writes it.
 struct TFileType {
   TExportFormat Format;
-  const char* Filter;
   bool Offered = true;
 };
 constexpr std::array kFileTypes = {
-    TFileType{TExportFormat::Png, "PNG image (*.png)"},
-    TFileType{TExportFormat::Svg, "SVG drawing (*.svg)", kWritesSvg},
-    TFileType{TExportFormat::Pdf, "PDF document (*.pdf)"},
-    TFileType{TExportFormat::Csv, "Cut list (*.csv)"},
+    TFileType{TExportFormat::Png},
+    TFileType{TExportFormat::Svg, kWritesSvg},
+    TFileType{TExportFormat::Pdf},
+    TFileType{TExportFormat::Csv},
 };
 
-QString Filter(TExportFormat format) {
-  for (const TFileType& type : kFileTypes) {
-    if (type.Format == format) return QString::fromLatin1(type.Filter);
-  }
-  return {};
+bool IsOffered(TExportFormat format) {
+  return std::any_of(kFileTypes.begin(), kFileTypes.end(),
+                     [&](const TFileType& type) { return type.Offered && type.Format == format; });
 }
 
 TExportFormat FormatOfFilter(const QString& filter) {
   for (const TFileType& type : kFileTypes) {
-    if (type.Offered && filter == QLatin1String(type.Filter)) return type.Format;
+    if (type.Offered && filter == ExportFileType(type.Format)) return type.Format;
   }
   return TExportFormat::Pdf;
 }
@@ -82,8 +73,6 @@ QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& windo
   window.addAction(action);
   return action;
 }
-
-QString Title(const door::TDoorSpec& spec) { return QtText(door::DoorSummaryLines(spec).front()); }
 
 QByteArray Png(const QImage& image) {
   QByteArray png;
@@ -174,21 +163,20 @@ void TExportActions::EditDetails() {
 void TExportActions::Copy() const {
   const std::optional<door::TSheet> sheet = Sheet();
   if (!sheet) return;
-  const QImage image = SheetImage(*sheet, kImageDpi);
+  const QImage image = SheetImage(*sheet, kSheetImageDpi);
   auto data = std::make_unique<QMimeData>();
   // The PNG itself, and the image for programs that ask the platform for
   // one of its own bitmap types.
   data->setData(QStringLiteral("image/png"), Png(image));
   data->setImageData(image);
-  const QString summary = SummaryText(door::DoorSummaryLines(*Door_));
   if (kWritesSvg) {
     QByteArray svg;
     QBuffer buffer(&svg);
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteSheetSvg(buffer, *sheet, Title(*Door_), summary))
+    if (!WriteDoorSheetTo(buffer, TExportFormat::Svg, *sheet, *Door_, Details().Unit))
       data->setData(QStringLiteral("image/svg+xml"), svg);
   }
-  data->setText(summary);
+  data->setText(SummaryText(door::DoorSummaryLines(*Door_)));
   QApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -198,15 +186,14 @@ void TExportActions::SaveAs() const {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;
   for (const TFileType& type : kFileTypes) {
-    if (type.Offered) filters.append(QString::fromLatin1(type.Filter));
+    if (type.Offered) filters.append(ExportFileType(type.Format));
   }
   dialog.setNameFilters(filters);
   const TSaveChoice last = LastSaveChoice();
   // A type this build no longer writes falls back to PDF.
-  const TExportFormat offered =
-      FormatOfFilter(Filter(last.Format)) == last.Format ? last.Format : TExportFormat::Pdf;
+  const TExportFormat offered = IsOffered(last.Format) ? last.Format : TExportFormat::Pdf;
   dialog.setDirectory(last.Folder);
-  dialog.selectNameFilter(Filter(offered));
+  dialog.selectNameFilter(ExportFileType(offered));
   dialog.selectFile(QtText(door::ExportFileStem(*Door_)) + u'.' + Extension(offered));
   // The dialog asks about replacing the name as typed; with an extension
   // added it is another file, which may exist too, and is asked about
@@ -289,11 +276,8 @@ bool TExportActions::PrintOn(QPrinter& printer) const {
 }
 
 std::optional<QString> TExportActions::Write(const QString& fileName, TExportFormat format) const {
-  const std::optional<door::TSheet> sheet = Sheet();
-  if (!sheet) return QStringLiteral("no door has been drawn");
-  return SaveThrough(fileName, [&](QSaveFile& file) {
-    return WriteDoorSheetTo(file, format, *sheet, *Door_, Details().Unit);
-  });
+  if (!Door_) return QStringLiteral("no door has been drawn");
+  return WriteDoorSheet(fileName, format, Details(), *Door_);
 }
 
 // In quotes, with its middle left out where the whole would not fit on a

@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "DrawingDetailsDialog.h"
+#include "ExportFileTypes.h"
 #include "JobFile.h"
 #include "JobTableModel.h"
 #include "ModalMessage.h"
@@ -168,6 +169,10 @@ void TJobWindow::UpdateTitle() {
   setWindowTitle(QStringLiteral("%1[*] \u2014 Job").arg(name));
 }
 
+QString TJobWindow::FileStem() const {
+  return FileName_.isEmpty() ? QStringLiteral("job") : QFileInfo(FileName_).completeBaseName();
+}
+
 void TJobWindow::UpdateActions() {
   const int row = CurrentRow();
   const int rows = Model->rowCount();
@@ -261,11 +266,9 @@ void TJobWindow::ExportJob() {
   QFileDialog dialog(this, QStringLiteral("Export Job"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(
-      {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("Cut list (*.csv)")});
+      {ExportFileType(door::TExportFormat::Pdf), ExportFileType(door::TExportFormat::Csv)});
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  const QString stem =
-      FileName_.isEmpty() ? QStringLiteral("job") : QFileInfo(FileName_).completeBaseName();
-  dialog.selectFile(stem + QStringLiteral(".pdf"));
+  dialog.selectFile(FileStem() + QStringLiteral(".pdf"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString fileName = dialog.selectedFiles().constFirst();
   const door::TExportFormat format = SheetFormatOfName(fileName).value_or(door::TExportFormat::Pdf);
@@ -278,8 +281,7 @@ void TJobWindow::ExportJob() {
 void TJobWindow::PrintJob() {
   if (Job().Doors.empty()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(FileName_.isEmpty() ? QStringLiteral("job")
-                                         : QFileInfo(FileName_).completeBaseName());
+  printer.setDocName(FileStem());
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintJobOn(printer);
@@ -302,7 +304,7 @@ void TJobWindow::FillRecentMenu() {
   RecentMenu->setEnabled(!RecentMenu->isEmpty());
 }
 
-void TJobWindow::ShowFailure(const QString& text) { ShowModalMessage(this, text.toStdString()); }
+void TJobWindow::ShowFailure(const QString& text) { ShowModalMessage(this, text); }
 
 void TJobWindow::closeEvent(QCloseEvent* event) {
   if (MaySetJobAside()) {

@@ -86,6 +86,9 @@ class TJobWindow final : public QMainWindow {
   void SelectRow(int row);
   void Edited();
   void UpdateTitle();
+  // The job file's name without its folder and type, "job" before it has
+  // one: what its sheets are offered and printed as.
+  QString FileStem() const;
   void UpdateActions();
   void FillRecentMenu();
   void ShowFailure(const QString& text);

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFont>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -11,7 +10,6 @@
 #include <QSaveFile>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "CoreText.h"
 #include "CutListCsv.h"
@@ -27,8 +25,6 @@
 
 namespace {
 
-constexpr int kPngDotsPerInch = 300;
-
 std::optional<QString> WriteBytes(QIODevice& output, const std::string& bytes) {
   const auto size = static_cast<qint64>(bytes.size());
   if (output.write(bytes.data(), size) == size) return std::nullopt;
@@ -37,34 +33,11 @@ std::optional<QString> WriteBytes(QIODevice& output, const std::string& bytes) {
 
 std::optional<QString> WriteSheetPng(QIODevice& output, const door::TSheet& sheet) {
   QImageWriter writer(&output, "png");
-  if (writer.write(SheetImage(sheet, kPngDotsPerInch))) return std::nullopt;
+  if (writer.write(SheetImage(sheet, kSheetImageDpi))) return std::nullopt;
   return writer.errorString();
 }
 
 const QString kTitle = QStringLiteral("Door Sketch");
-
-// The cut list's sheet as the core laid it out: its heading and column
-// heads in bold.
-void PaintCutListSheet(QPainter& painter, const door::TJobCutListSheet& sheet) {
-  painter.save();
-  painter.setPen(Qt::black);
-  QFont font(QStringLiteral("Arial"));
-  const auto paint = [&](const std::vector<door::TSheetText>& texts, bool bold) {
-    font.setBold(bold);
-    for (const door::TSheetText& text : texts) {
-      font.setPixelSize(static_cast<int>(text.Size));
-      painter.setFont(font);
-      const Qt::Alignment align = text.Align == door::TAlign::Right    ? Qt::AlignRight
-                                  : text.Align == door::TAlign::Centre ? Qt::AlignHCenter
-                                                                       : Qt::AlignLeft;
-      painter.drawText(QRectF(text.Box.X, text.Box.Y, text.Box.W, text.Box.H),
-                       static_cast<int>((align | Qt::AlignVCenter).toInt()), QtText(text.Text));
-    }
-  };
-  paint(sheet.Bold, true);
-  paint(sheet.Texts, false);
-  painter.restore();
-}
 
 std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job) {
   QPdfWriter pdf(&output);

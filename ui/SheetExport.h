@@ -23,6 +23,9 @@ class QPainter;
 // device before the next is made, so a long job costs no more memory than one sheet and its cut
 // list.
 
+// The resolution of a saved or copied PNG: a sheet a printer does justice.
+inline constexpr int kSheetImageDpi = 300;
+
 // By the name's extension, in any case; nothing for any other name.
 std::optional<door::TExportFormat> SheetFormatOfName(const QString& fileName);
 

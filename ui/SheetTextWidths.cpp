@@ -3,6 +3,8 @@
 #include <QString>
 #include <cmath>
 
+#include "CoreText.h"
+
 QFont SheetFont(double size) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(static_cast<int>(std::lround(size)));
@@ -13,8 +15,7 @@ double TSheetTextWidths::Width(std::string_view text, double size) {
   TAtSize& at = AtSize(size);
   if (const auto known = at.Widths.find(text); known != at.Widths.end()) return known->second;
   if (at.Widths.size() >= kMostTexts) at.Widths.clear();
-  const double width = at.Metrics.horizontalAdvance(
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  const double width = at.Metrics.horizontalAdvance(QtText(text));
   at.Widths.emplace(std::string(text), width);
   return width;
 }

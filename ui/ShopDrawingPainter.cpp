@@ -10,6 +10,7 @@
 #include <QTextOption>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CoreText.h"
 #include "SheetTextWidths.h"
@@ -47,6 +48,23 @@ void PaintText(QPainter& painter, const door::TSheetText& text) {
 }
 
 }  // namespace
+
+void PaintCutListSheet(QPainter& painter, const door::TJobCutListSheet& sheet) {
+  painter.save();
+  painter.setPen(Qt::black);
+  const auto paint = [&](const std::vector<door::TSheetText>& texts, bool bold) {
+    for (const door::TSheetText& text : texts) {
+      QFont font = SheetFont(text.Size);
+      font.setBold(bold);
+      painter.setFont(font);
+      painter.drawText(QRectF(text.Box.X, text.Box.Y, text.Box.W, text.Box.H),
+                       static_cast<int>(Alignment(text.Align).toInt()), QtText(text.Text));
+    }
+  };
+  paint(sheet.Bold, true);
+  paint(sheet.Texts, false);
+  painter.restore();
+}
 
 door::TTextMeasure SheetTextMeasure() {
   const double size = door::kSheetTextSize;

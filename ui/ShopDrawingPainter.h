@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobSheets.h"
 #include "Sheet.h"
 #include "TextMeasure.h"
 
@@ -17,3 +18,7 @@ door::TTextMeasure SheetTextMeasure();
 
 // The painter's units are points, origin at the paper's top-left corner.
 void PaintSheet(QPainter& painter, const door::TSheet& sheet);
+
+// A job's cut list sheet as the core laid it out, in the same units and
+// typeface: its heading and column heads in bold.
+void PaintCutListSheet(QPainter& painter, const door::TJobCutListSheet& sheet);
