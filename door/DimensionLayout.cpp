@@ -28,21 +28,6 @@ constexpr double kValuePadding = 0.1;    // kept free around every value
 // outside all others meets nothing.
 constexpr int kMaxRows = 64;
 
-struct TBoundsU {
-  std::int64_t Left, Top, Right, Bottom;
-};
-
-TBoundsU BoundsOf(const std::vector<TUnitRect>& rects) {
-  TBoundsU b{rects.front().X1, rects.front().Y1, rects.front().X1, rects.front().Y1};
-  for (const TUnitRect& r : rects) {
-    b.Left = std::min({b.Left, r.X1, r.X2});
-    b.Right = std::max({b.Right, r.X1, r.X2});
-    b.Top = std::min({b.Top, r.Y1, r.Y2});
-    b.Bottom = std::max({b.Bottom, r.Y1, r.Y2});
-  }
-  return b;
-}
-
 TBox Inflated(const TBox& box, double by) {
   return {box.X - by, box.Y - by, box.W + 2 * by, box.H + 2 * by};
 }
@@ -320,7 +305,7 @@ void Extend(TBox& extent, bool& empty, double x, double y) {
 
 TDimensionLayout LayoutDimensions(const TShopDrawing& drawing, double scale,
                                   const TTextMeasure& measure, double textSize) {
-  const TBoundsU bounds = BoundsOf(drawing.Rects);
+  const TUnitBounds bounds = DrawnBounds(drawing.Rects);
   const auto x = [&](std::int64_t unit) { return static_cast<double>(unit - bounds.Left) * scale; };
   const auto y = [&](std::int64_t unit) { return static_cast<double>(unit - bounds.Top) * scale; };
 
