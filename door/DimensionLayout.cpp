@@ -318,25 +318,29 @@ TDimensionLayout LayoutDimensions(const TShopDrawing& drawing, double scale,
       TSideFrame{true, y(bounds.Bottom), 1.0},  // Bottom
       TSideFrame{false, x(bounds.Left), -1.0},  // Left
   };
+  // The index into `sides` of the side a dimension is written on, and a
+  // point of it along that side.
+  const auto sideOf = [](const TDimension& dimension) -> std::size_t {
+    return dimension.Side == TSide::Bottom ? 0 : 1;
+  };
+  const auto along = [&](const TDimension& dimension, std::int64_t unit) {
+    return sides[sideOf(dimension)].Horizontal ? x(unit) : y(unit);
+  };
   // Per side: the first row the current group may use, and the group.
   std::array<int, 2> floor{}, group{}, highest{-1, -1};
   TPlacer placer(sides, measure, textSize);
   for (const TDimension& dimension : drawing.Dimensions) {
-    const std::size_t s = dimension.Side == TSide::Bottom ? 0 : 1;
-    const auto along = [&](std::int64_t unit) { return s == 0 ? x(unit) : y(unit); };
-    placer.AddEnd(s, along(dimension.From));
-    placer.AddEnd(s, along(dimension.To));
+    placer.AddEnd(sideOf(dimension), along(dimension, dimension.From));
+    placer.AddEnd(sideOf(dimension), along(dimension, dimension.To));
   }
   for (const TDimension& dimension : drawing.Dimensions) {
-    const std::size_t s = dimension.Side == TSide::Bottom ? 0 : 1;
+    const std::size_t s = sideOf(dimension);
     if (dimension.Group != group[s]) {
       group[s] = dimension.Group;
       floor[s] = highest[s] + 1;
     }
-    const bool horizontal = sides[s].Horizontal;
-    const double from = horizontal ? x(dimension.From) : y(dimension.From);
-    const double to = horizontal ? x(dimension.To) : y(dimension.To);
-    const int row = placer.Place(s, from, to, dimension.Text, floor[s]);
+    const int row = placer.Place(s, along(dimension, dimension.From),
+                                 along(dimension, dimension.To), dimension.Text, floor[s]);
     highest[s] = std::max(highest[s], row);
   }
   placer.DrawExtensions();
