@@ -14,7 +14,7 @@ using TRow = std::array<std::string, 4>;
 std::vector<TRow> Rows(const std::vector<TCutPiece>& pieces) {
   std::vector<TRow> rows{{"Piece", "Qty", "Length", "Width"}};
   for (const TCutPiece& piece : pieces) {
-    rows.push_back({piece.Name + (piece.AsDrawnEmpty ? " *" : ""), std::to_string(piece.Quantity),
+    rows.push_back({MarkedPieceName(piece), std::to_string(piece.Quantity),
                     std::to_string(piece.Length), std::to_string(piece.Width)});
   }
   return rows;
@@ -36,6 +36,10 @@ double Sum(const std::array<double, 4>& widths) {
 }
 
 }  // namespace
+
+std::string MarkedPieceName(const TCutPiece& piece) {
+  return piece.AsDrawnEmpty ? piece.Name + " *" : piece.Name;
+}
 
 double CutListTableWidth(const std::vector<TCutPiece>& pieces, const TTextMeasure& measure,
                          double textSize) {

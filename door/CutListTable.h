@@ -35,4 +35,8 @@ std::vector<std::string> WrapText(const std::string& text, double width,
 // What the mark after a name means.
 inline constexpr const char* kEmptyPieceNote = "* Zero or negative as drawn: not a piece to cut";
 
+// The piece's name as a list shows it: with the mark when it is empty as
+// drawn.
+std::string MarkedPieceName(const TCutPiece& piece);
+
 }  // namespace door

@@ -28,21 +28,6 @@ constexpr double kValuePadding = 0.1;    // kept free around every value
 // outside all others meets nothing.
 constexpr int kMaxRows = 64;
 
-struct TBoundsU {
-  std::int64_t Left, Top, Right, Bottom;
-};
-
-TBoundsU BoundsOf(const std::vector<TUnitRect>& rects) {
-  TBoundsU b{rects.front().X1, rects.front().Y1, rects.front().X1, rects.front().Y1};
-  for (const TUnitRect& r : rects) {
-    b.Left = std::min({b.Left, r.X1, r.X2});
-    b.Right = std::max({b.Right, r.X1, r.X2});
-    b.Top = std::min({b.Top, r.Y1, r.Y2});
-    b.Bottom = std::max({b.Bottom, r.Y1, r.Y2});
-  }
-  return b;
-}
-
 TBox Inflated(const TBox& box, double by) {
   return {box.X - by, box.Y - by, box.W + 2 * by, box.H + 2 * by};
 }
@@ -320,7 +305,7 @@ void Extend(TBox& extent, bool& empty, double x, double y) {
 
 TDimensionLayout LayoutDimensions(const TShopDrawing& drawing, double scale,
                                   const TTextMeasure& measure, double textSize) {
-  const TBoundsU bounds = BoundsOf(drawing.Rects);
+  const TUnitBounds bounds = DrawnBounds(drawing.Rects);
   const auto x = [&](std::int64_t unit) { return static_cast<double>(unit - bounds.Left) * scale; };
   const auto y = [&](std::int64_t unit) { return static_cast<double>(unit - bounds.Top) * scale; };
 
@@ -333,25 +318,29 @@ TDimensionLayout LayoutDimensions(const TShopDrawing& drawing, double scale,
       TSideFrame{true, y(bounds.Bottom), 1.0},  // Bottom
       TSideFrame{false, x(bounds.Left), -1.0},  // Left
   };
+  // The index into `sides` of the side a dimension is written on, and a
+  // point of it along that side.
+  const auto sideOf = [](const TDimension& dimension) -> std::size_t {
+    return dimension.Side == TSide::Bottom ? 0 : 1;
+  };
+  const auto along = [&](const TDimension& dimension, std::int64_t unit) {
+    return sides[sideOf(dimension)].Horizontal ? x(unit) : y(unit);
+  };
   // Per side: the first row the current group may use, and the group.
   std::array<int, 2> floor{}, group{}, highest{-1, -1};
   TPlacer placer(sides, measure, textSize);
   for (const TDimension& dimension : drawing.Dimensions) {
-    const std::size_t s = dimension.Side == TSide::Bottom ? 0 : 1;
-    const auto along = [&](std::int64_t unit) { return s == 0 ? x(unit) : y(unit); };
-    placer.AddEnd(s, along(dimension.From));
-    placer.AddEnd(s, along(dimension.To));
+    placer.AddEnd(sideOf(dimension), along(dimension, dimension.From));
+    placer.AddEnd(sideOf(dimension), along(dimension, dimension.To));
   }
   for (const TDimension& dimension : drawing.Dimensions) {
-    const std::size_t s = dimension.Side == TSide::Bottom ? 0 : 1;
+    const std::size_t s = sideOf(dimension);
     if (dimension.Group != group[s]) {
       group[s] = dimension.Group;
       floor[s] = highest[s] + 1;
     }
-    const bool horizontal = sides[s].Horizontal;
-    const double from = horizontal ? x(dimension.From) : y(dimension.From);
-    const double to = horizontal ? x(dimension.To) : y(dimension.To);
-    const int row = placer.Place(s, from, to, dimension.Text, floor[s]);
+    const int row = placer.Place(s, along(dimension, dimension.From),
+                                 along(dimension, dimension.To), dimension.Text, floor[s]);
     highest[s] = std::max(highest[s], row);
   }
   placer.DrawExtensions();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 namespace door {
@@ -32,6 +33,19 @@ constexpr std::array kPapers = {
     TPaperRow{TPaper::A3, "A3", 297, 420},
     TPaperRow{TPaper::Letter, "Letter", 215.9, 279.4},
 };
+
+// The rows follow the lists, one a value, so the lists may stand for them.
+constexpr bool RowsFollowTheLists() {
+  if (kUnits.size() != kAllUnits.size() || kPapers.size() != kAllPapers.size()) return false;
+  for (std::size_t i = 0; i < kUnits.size(); ++i) {
+    if (kUnits[i].Unit != kAllUnits[i]) return false;
+  }
+  for (std::size_t i = 0; i < kPapers.size(); ++i) {
+    if (kPapers[i].Paper != kAllPapers[i]) return false;
+  }
+  return true;
+}
+static_assert(RowsFollowTheLists());
 
 const TUnitRow& RowOf(TUnit unit) {
   for (const TUnitRow& row : kUnits) {

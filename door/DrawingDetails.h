@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace door {
 enum class TUnit { None, Mm, Cm, M, In };
 
 enum class TPaper { A4, A3, Letter };
+
+// Every unit and every paper, in the order they are offered.
+inline constexpr std::array kAllUnits = {TUnit::None, TUnit::Mm, TUnit::Cm, TUnit::M, TUnit::In};
+inline constexpr std::array kAllPapers = {TPaper::A4, TPaper::A3, TPaper::Letter};
 
 // What the title block says beyond the door itself, typed in the Drawing
 // Details dialog and kept between runs. An empty Date stands for the day

@@ -40,7 +40,7 @@ TExportTarget ExportTarget(std::string_view typedName, TExportFormat chosen);
 // extension to a name whose own extension the system does not know
 // (Windows' own dialog: "plan.svg", with PDF chosen, comes back as
 // "plan.svg.pdf" where no program has claimed .svg): a name ending in one
-// of the three extensions and then another one, the chosen type's, loses
+// of the four extensions and then another one, the chosen type's, loses
 // the added one. Any other name is returned as it is. ("plan.svg.pdf"
 // typed on purpose there reads as "plan.svg" too: a dialog that adds
 // extensions cannot tell the two apart.)

@@ -108,9 +108,8 @@ TJobCutListSheet JobCutListSheet(const TJobCutListSheets& sheets, std::int64_t i
       continue;
     }
     const TCutPiece& piece = sheets.List[line.Piece].Piece;
-    AddRow(page.Texts, sheets, y, piece.Name + (piece.AsDrawnEmpty ? " *" : ""),
-           std::to_string(piece.Quantity), std::to_string(piece.Length),
-           std::to_string(piece.Width), line.Doors);
+    AddRow(page.Texts, sheets, y, MarkedPieceName(piece), std::to_string(piece.Quantity),
+           std::to_string(piece.Length), std::to_string(piece.Width), line.Doors);
   }
   return page;
 }

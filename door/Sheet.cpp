@@ -20,14 +20,8 @@ struct TDrawnSize {
 };
 
 TDrawnSize DrawnSize(const TShopDrawing& drawing) {
-  std::int64_t left = 0, top = 0, right = 0, bottom = 0;
-  for (const TUnitRect& r : drawing.Rects) {
-    left = std::min({left, r.X1, r.X2});
-    right = std::max({right, r.X1, r.X2});
-    top = std::min({top, r.Y1, r.Y2});
-    bottom = std::max({bottom, r.Y1, r.Y2});
-  }
-  return {static_cast<double>(right - left), static_cast<double>(bottom - top)};
+  const TUnitBounds b = DrawnBounds(drawing.Rects);
+  return {static_cast<double>(b.Right - b.Left), static_cast<double>(b.Bottom - b.Top)};
 }
 
 // The largest standard scale at which the door and its dimensions fit.

@@ -1,5 +1,7 @@
 #include "ShopDrawing.h"
 
+#include <algorithm>
+
 #include "CutList.h"
 
 namespace door {
@@ -51,6 +53,17 @@ TShopDrawing MakeShopDrawing(const TDoorSpec& spec) {
 
   drawing.RemainderNote = RemainderNote(spec);
   return drawing;
+}
+
+TUnitBounds DrawnBounds(const std::vector<TUnitRect>& rects) {
+  TUnitBounds b{rects.front().X1, rects.front().Y1, rects.front().X1, rects.front().Y1};
+  for (const TUnitRect& r : rects) {
+    b.Left = std::min({b.Left, r.X1, r.X2});
+    b.Right = std::max({b.Right, r.X1, r.X2});
+    b.Top = std::min({b.Top, r.Y1, r.Y2});
+    b.Bottom = std::max({b.Bottom, r.Y1, r.Y2});
+  }
+  return b;
 }
 
 std::optional<std::string> RemainderNote(const TDoorSpec& spec) {

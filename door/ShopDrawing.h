@@ -52,6 +52,14 @@ struct TShopDrawing {
   std::optional<std::string> RemainderNote;
 };
 
+// The box around everything drawn, not only the outline: a negative
+// opening can reach out of the door, and the dimensions keep outside of
+// that. `rects` must not be empty.
+struct TUnitBounds {
+  std::int64_t Left, Top, Right, Bottom;
+};
+TUnitBounds DrawnBounds(const std::vector<TUnitRect>& rects);
+
 // `spec` must have passed the checks of ReadDoorSpec. Every coordinate is
 // 64-bit, so no valid door overflows.
 TShopDrawing MakeShopDrawing(const TDoorSpec& spec);

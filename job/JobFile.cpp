@@ -8,7 +8,9 @@
 #include <QJsonValue>
 #include <QSaveFile>
 #include <QStringList>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -133,15 +135,24 @@ const QString kWholeNumber = QStringLiteral("a whole number");
 const QString kPositive = QStringLiteral("a positive whole number");
 const QString kNotNegative = QStringLiteral("a whole number, 0 or more");
 
+// "“a”, “b” or “c”": each of the values' texts, quoted.
+template <typename TValue, std::size_t N, typename TTextOf>
+QString OneOf(const std::array<TValue, N>& values, TTextOf textOf) {
+  QString list;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) list += i + 1 == N ? QStringLiteral(" or ") : QStringLiteral(", ");
+    list += Quoted(FromUtf8(std::string(textOf(values[i]))));
+  }
+  return list;
+}
+
 // What a detail must be, when its value is refused.
 QString DetailMustBe(TDetailField field) {
   switch (field) {
     case TDetailField::Unit:
-      return QStringLiteral(
-          "\u201C\u201D, \u201Cmm\u201D, \u201Ccm\u201D, \u201Cm\u201D or "
-          "\u201Cin\u201D");
+      return OneOf(door::kAllUnits, door::UnitText);
     case TDetailField::Paper:
-      return QStringLiteral("\u201CA4\u201D, \u201CA3\u201D or \u201CLetter\u201D");
+      return OneOf(door::kAllPapers, door::PaperName);
     default:
       return door::IsNumberDetail(field) ? kNotNegative : QStringLiteral("a text");
   }
