@@ -40,8 +40,9 @@ struct TAllowances {
 std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& allowances);
 
 // Rows of the same name and sizes become one, with their quantities added,
-// at the place of the first; rows of quantity 0 go. For a list put
-// together from several doors as well as for one.
+// at the place of the first; rows of quantity 0 go. (A job's list, which
+// also keeps the doors each row comes from, merges by itself:
+// MakeJobCutList.)
 std::vector<TCutPiece> MergeCutPieces(const std::vector<TCutPiece>& pieces);
 
 // The width of the right stile as the picture draws it: the mullion width

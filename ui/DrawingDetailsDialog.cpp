@@ -7,15 +7,10 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <array>
 
 #include "CoreText.h"
 
 namespace {
-
-constexpr std::array kUnits = {door::TUnit::None, door::TUnit::Mm, door::TUnit::Cm, door::TUnit::M,
-                               door::TUnit::In};
-constexpr std::array kPapers = {door::TPaper::A4, door::TPaper::A3, door::TPaper::Letter};
 
 // Generous for a tenon or a groove in any unit, and small enough that no
 // size with it added can overflow.
@@ -55,13 +50,13 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
   setObjectName(QStringLiteral("DrawingDetailsDialog"));
   DateEdt->setPlaceholderText(QDate::currentDate().toString(Qt::ISODate));
   UnitBox->setObjectName(QStringLiteral("UnitBox"));
-  for (const door::TUnit unit : kUnits) {
+  for (const door::TUnit unit : door::kAllUnits) {
     const std::string_view text = door::UnitText(unit);
     UnitBox->addItem(text.empty() ? QStringLiteral("none") : QtText(text));
     if (unit == details.Unit) UnitBox->setCurrentIndex(UnitBox->count() - 1);
   }
   PaperBox->setObjectName(QStringLiteral("PaperBox"));
-  for (const door::TPaper paper : kPapers) {
+  for (const door::TPaper paper : door::kAllPapers) {
     PaperBox->addItem(QtText(door::PaperName(paper)));
     if (paper == details.Paper) PaperBox->setCurrentIndex(PaperBox->count() - 1);
   }
@@ -95,8 +90,8 @@ door::TDrawingDetails TDrawingDetailsDialog::Details() const {
   details.DrawnBy = text(DrawnByEdt);
   details.Date = text(DateEdt);
   details.Notes = text(NotesEdt);
-  details.Unit = kUnits[static_cast<std::size_t>(std::max(0, UnitBox->currentIndex()))];
-  details.Paper = kPapers[static_cast<std::size_t>(std::max(0, PaperBox->currentIndex()))];
+  details.Unit = door::kAllUnits[static_cast<std::size_t>(std::max(0, UnitBox->currentIndex()))];
+  details.Paper = door::kAllPapers[static_cast<std::size_t>(std::max(0, PaperBox->currentIndex()))];
   details.Allowances = {.Joint = JointAllowanceBox->value(), .Panel = PanelAllowanceBox->value()};
   return details;
 }
