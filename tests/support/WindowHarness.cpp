@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRectF>
@@ -37,6 +39,25 @@ QImage ShownPixels(QWidget& window, const QWidget& child, const QRect& part) {
 
 QSize DeviceSize(const QWidget& widget) {
   return (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize();
+}
+
+qsizetype NamesOfFile(const QString& message, const QString& path) {
+  const QString native = QDir::toNativeSeparators(path);
+  qsizetype names = 0;
+  for (qsizetype open = message.indexOf(u'\u201C'); open >= 0;
+       open = message.indexOf(u'\u201C', open + 1)) {
+    const qsizetype close = message.indexOf(u'\u201D', open + 1);
+    if (close < 0) break;
+    const QString quoted = message.mid(open + 1, close - open - 1);
+    const qsizetype gap = quoted.indexOf(u'\u2026');
+    const bool whole = quoted == native;
+    const bool elided = gap >= 0 && quoted.size() <= native.size() &&
+                        native.startsWith(quoted.left(gap)) &&
+                        native.endsWith(quoted.mid(gap + 1)) &&
+                        quoted.mid(gap + 1).endsWith(QFileInfo(native).fileName());
+    if (whole || elided) ++names;
+  }
+  return names;
 }
 
 QString Difference(const QImage& shown, const QImage& expected) {

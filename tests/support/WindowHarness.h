@@ -43,6 +43,12 @@ QString Difference(const QImage& shown, const QImage& expected);
 qreal OffCentre(const QWidget& window);
 qreal OffCentre(const QWidget& window, const QRect& area);
 
+// How many of a message's quoted names (“…”) name the file: the whole
+// path, or the path with its middle given way to "…", as a box does where
+// the whole would not fit on its line (which depends on the fonts and the
+// screen).
+qsizetype NamesOfFile(const QString& message, const QString& path);
+
 struct TShownMessage {
   QString Text;
   QString Title;

@@ -70,6 +70,7 @@
 namespace {
 
 using doortest::InitialEntry;
+using doortest::NamesOfFile;
 using doortest::PdfPage;
 using doortest::PdfReaderMissing;
 using doortest::PdfText;
@@ -1026,7 +1027,7 @@ void TExportTest::failedSave() {
   QVERIFY(!form.ExportActions->Save(file, door::TExportFormat(format)));
   QCOMPARE(messages.Messages.size(), 1);
   const QString message = messages.Texts().constFirst();
-  QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+  QVERIFY2(NamesOfFile(message, file) == 1, qPrintable(message));
   QVERIFY2(message.section(u':', -1).trimmed().size() > 1, qPrintable(message));
   QCOMPARE(Contents(folder), before);
 
@@ -1084,7 +1085,7 @@ void TExportTest::fileOnAReadOnlyMount() {
   QVERIFY(!form.ExportActions->Save(file, door::TExportFormat::Pdf));
   QCOMPARE(messages.Messages.size(), 1);
   const QString message = messages.Texts().constFirst();
-  QCOMPARE(message.count(QDir::toNativeSeparators(file)), 1);
+  QVERIFY2(NamesOfFile(message, file) == 1, qPrintable(message));
   QVERIFY2(message.startsWith(QStringLiteral("Could not save")), qPrintable(message));
 }
 

@@ -502,7 +502,11 @@ void THandlingTest::contextMenuFromTheKeyboard() {
   QRect shownAt;
   QTimer poll;
   poll.callOnTimeout([&] {
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    // Closed only once the system has made it the active window: a menu
+    // closed before that comes through would be made active after it is
+    // hidden, leaving the window without focus, as no user could.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu && QGuiApplication::focusWindow() == menu->windowHandle()) {
       entries = menu->actions();
       shownAt = menu->geometry();
       menu->close();
@@ -515,7 +519,7 @@ void THandlingTest::contextMenuFromTheKeyboard() {
   const QRect picture(form.Image1->mapToGlobal(QPoint(0, 0)), form.Image1->size());
   QVERIFY2(picture.contains(shownAt.topLeft()),
            qPrintable(QStringLiteral("the menu at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
-  QCOMPARE(NameOf(QApplication::focusWidget()), focus);
+  QTRY_COMPARE(NameOf(QApplication::focusWidget()), focus);
   if (target == form.Memo1) QCOMPARE(form.Memo1->toPlainText(), before);
 }
 
