@@ -1,4 +1,4 @@
-# Run at install time (see ui/WindowsDeploy.cmake): puts beside the
+# Run at install time (see app/WindowsDeploy.cmake): puts beside the
 # program the DLLs it links, Qt's and the MinGW runtime's, taken from where
 # the cross build finds them, and the Qt plugins that those Qt modules
 # load. So what is shipped follows what the program links; Windows' own

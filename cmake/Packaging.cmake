@@ -1,4 +1,4 @@
-# The Debian package, made by CPack from the install rules (ui/Install.cmake):
+# The Debian package, made by CPack from the install rules (app/Install.cmake):
 # the program, its desktop entry and metainfo, and its icon in the hicolor
 # theme, under /usr. `cmake --workflow --preset package` builds
 # build/package/doorsketch_<version>_<arch>.deb. Included from the top-level

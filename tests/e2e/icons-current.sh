@@ -19,12 +19,12 @@ trap 'rm -rf "$fresh"' EXIT
 status=0
 for png in "$fresh"/icons/*.png; do
   name=icons/$(basename "$png")
-  "$tool" same-pixels "$root/ui/resources/$name" "$png" || status=1
+  "$tool" same-pixels "$root/app/resources/$name" "$png" || status=1
 done
 # The .ico holds the PNG files byte for byte, so compare it as it would be
 # built from the committed PNGs.
-"$root/scripts/render-icons" --ico-from "$root/ui/resources/icons" "$fresh/committed.ico"
-cmp "$root/ui/resources/doorsketch.ico" "$fresh/committed.ico" || status=1
+"$root/scripts/render-icons" --ico-from "$root/app/resources/icons" "$fresh/committed.ico"
+cmp "$root/app/resources/doorsketch.ico" "$fresh/committed.ico" || status=1
 [ "$status" -eq 0 ] && echo "PASS: committed icons match the SVG" ||
-  echo "FAIL: run scripts/render-icons and commit ui/resources"
+  echo "FAIL: run scripts/render-icons and commit app/resources"
 exit "$status"

@@ -8,7 +8,7 @@ set -euo pipefail
 
 version=${1:?usage: $0 VERSION}
 root=$(cd "$(dirname "$0")/../.." && pwd)
-resources=$root/ui/resources
+resources=$root/app/resources
 metainfo=$resources/org.example.doorsketch.metainfo.xml
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -2,7 +2,7 @@
 # Qt plugins they load (cmake/DeployWindowsRuntime.cmake works them out at
 # install time), and the licences of the Qt and MinGW runtime it ships, as
 # the LGPL asks. Qt stays a set of DLLs that a user can replace.
-# Included from ui/CMakeLists.txt after Install.cmake.
+# Included from app/CMakeLists.txt after Install.cmake.
 include(${PROJECT_SOURCE_DIR}/cmake/WindowsDllDirs.cmake)
 doorsketch_windows_dll_dirs(dll_dirs)
 # The first is Qt's bin folder, beside its plugins folder.

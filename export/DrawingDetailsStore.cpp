@@ -1,6 +1,5 @@
 #include "DrawingDetailsStore.h"
 
-#include <QDate>
 #include <QLocale>
 #include <QSettings>
 #include <QStringView>
@@ -58,7 +57,3 @@ void TDrawingDetailsStore::Save(const door::TDrawingDetails& details) const {
   }
 }
 
-door::TDrawingDetails DatedToday(door::TDrawingDetails details) {
-  if (details.Date.empty()) details.Date = CoreText(QDate::currentDate().toString(Qt::ISODate));
-  return details;
-}

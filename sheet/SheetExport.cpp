@@ -14,7 +14,7 @@
 #include "CoreText.h"
 #include "CutListCsv.h"
 #include "DoorSummary.h"
-#include "DrawingDetailsStore.h"
+#include "DatedToday.h"
 #include "JobCutList.h"
 #include "JobSheets.h"
 #include "SaveThrough.h"

@@ -29,7 +29,3 @@ class TDrawingDetailsStore {
 
   QString FileName_;
 };
-
-// The details as the sheet shows them: an empty date is today's, in ISO
-// 8601.
-door::TDrawingDetails DatedToday(door::TDrawingDetails details);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,10 +17,12 @@ class TPictureArea;
 // Add Door to Job (Ctrl+Shift+J) adds the door drawn last; both on the
 // window's keys and in the picture's context menu. The Job window is made
 // the first time it is wanted, so a start without a job makes nothing of
-// it.
+// it. A door the Job window shows is drawn by `showDoor`, the main
+// window's own, which the link needs to know nothing else of.
 class TJobLink final : public QObject {
  public:
-  TJobLink(QWidget& window, TPictureArea& picture);
+  using TShowDoor = std::function<void(const door::TDoorSpec&)>;
+  TJobLink(QWidget& window, TPictureArea& picture, TShowDoor showDoor);
   ~TJobLink() override;
 
   QAction* const ShowJobAction;
@@ -41,6 +44,7 @@ class TJobLink final : public QObject {
 
  private:
   QWidget& Window_;
+  TShowDoor ShowDoor_;
   std::optional<door::TDoorSpec> LastDoor_;
   std::unique_ptr<TJobWindow> JobWindow_;
 };

@@ -5,13 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "CoreText.h"
 #include "FieldConversion.h"
 
 namespace {
-
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Opening(std::int64_t width, std::int64_t height) {
   return QStringLiteral("%1 W x %2 H").arg(width).arg(height);
@@ -85,7 +82,7 @@ QVariant TJobTableModel::data(const QModelIndex& index, int role) const {
   const door::TDoorSpec& spec = door.Spec;
   switch (index.column()) {
     case Reference:
-      return Text(door.Reference);
+      return QtText(door.Reference);
     // A text to edit, so that the editor is a plain field with no range
     // of its own: the model decides what it takes.
     case Quantity:
@@ -132,14 +129,13 @@ bool TJobTableModel::setData(const QModelIndex& index, const QVariant& value, in
   const auto row = static_cast<std::size_t>(index.row());
   bool changed = false;
   if (index.column() == Reference) {
-    std::string reference = value.toString().toStdString();
+    std::string reference = CoreText(value.toString());
     // Leaving the editor as it opened changes nothing, and marks nothing.
     if (row < Job_.Doors.size() && Job_.Doors[row].Reference == reference) return true;
     changed = door::SetDoorReference(Job_, row, std::move(reference));
   } else if (index.column() == Quantity) {
     const QByteArray text = value.toString().toUtf8();
-    const auto quantity = door::TryFieldTextToInt(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const auto quantity = door::TryFieldTextToInt(CoreView(text));
     changed = quantity && door::SetDoorQuantity(Job_, row, *quantity);
   }
   if (!changed) return false;

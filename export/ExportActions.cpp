@@ -31,6 +31,7 @@
 #include "PictureArea.h"
 #include "SaveChoice.h"
 #include "SheetExport.h"
+#include "DatedToday.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
 

@@ -4,16 +4,17 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QWidget>
+#include <utility>
 
 #include "JobWindow.h"
-#include "MainWindow.h"
 #include "PictureArea.h"
 
-TJobLink::TJobLink(QWidget& window, TPictureArea& picture)
+TJobLink::TJobLink(QWidget& window, TPictureArea& picture, TShowDoor showDoor)
     : QObject(&window),
       ShowJobAction(new QAction(QStringLiteral("&Job..."), &window)),
       AddDoorAction(new QAction(QStringLiteral("Add Door to &Job"), &window)),
-      Window_(window) {
+      Window_(window),
+      ShowDoor_(std::move(showDoor)) {
   ShowJobAction->setObjectName(QStringLiteral("ShowJobAction"));
   AddDoorAction->setObjectName(QStringLiteral("AddDoorToJobAction"));
   ShowJobAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
@@ -53,7 +54,7 @@ TJobWindow& TJobLink::Window() {
     TJobWindow::TMainWindowLink link;
     link.LastDoor = [this] { return LastDoor_; };
     link.ShowDoor = [this](const door::TDoorSpec& spec) {
-      if (auto* form = qobject_cast<TForm1*>(&Window_)) form->ShowDoor(spec);
+      ShowDoor_(spec);
       Window_.activateWindow();
       Window_.raise();
     };

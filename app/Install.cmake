@@ -1,5 +1,5 @@
 # The program's icon and Windows version record, and how it installs.
-# Included at the end of ui/CMakeLists.txt, once the doorsketch target exists.
+# Included at the end of app/CMakeLists.txt, once the doorsketch target exists.
 include(GNUInstallDirs)
 
 # The freedesktop name of the program (reverse domain of its web page): the
