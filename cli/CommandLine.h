@@ -1,5 +1,9 @@
 #pragma once
 
+// The command line room: these options, the export they run without a
+// window (CommandLineExport) and the Windows console (ParentConsole). It
+// reaches the sheet's writers and the job file, and no widget.
+//
 // What the program is asked to do by its arguments, read with
 // QCommandLineParser after Qt has taken its own (-platform, -style, ...).
 //

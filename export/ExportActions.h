@@ -1,5 +1,10 @@
 #pragma once
 
+// The export room: what takes a door away from the window. These actions,
+// the file types offered (ExportFileTypes), the type and folder chosen last
+// (SaveChoice), the Drawing Details dialog and the store that keeps them
+// (DrawingDetailsStore); the sheet itself is the sheet room's.
+
 #include <QObject>
 #include <QString>
 #include <optional>

@@ -1,5 +1,10 @@
 #pragma once
 
+// The Job window room: this window, its table (TJobTableModel), the recent
+// jobs (RecentJobs) and the main window's way to it (TJobLink, which is
+// handed the function that draws a door). Jobs are read and written by the
+// job file's room, and their sheets by the sheet's.
+
 #include <QMainWindow>
 #include <functional>
 #include <optional>

@@ -1,5 +1,13 @@
 #pragma once
 
+// The sheet room: the core's laid-out sheet in, pages and files out, with
+// Qt Gui alone. ShopDrawingSheet puts a door's sheet on its paper (turned,
+// with margins) and ShopDrawingPainter paints the core's lines and texts,
+// measured by SheetTextWidths; ShopDrawingPdf and ShopDrawingSvg write
+// them; this header writes a door's and a job's sheets (and the CSV) in
+// one piece through SaveThrough, the one atomic save. DatedToday fills in
+// the date, so no writer reads the settings.
+
 #include <QPageLayout>
 #include <QString>
 #include <functional>

@@ -5,7 +5,7 @@
 # The box must come up in the middle of the screen, transient for the
 # program's window, asking the window manager for no minimise or maximise
 # (its Motif hints), and close on Enter. Its width for its title is checked
-# offscreen (tests/ui/HandlingTest.cpp), as no window manager draws a title
+# offscreen (tests/window/HandlingTest.cpp), as no window manager draws a title
 # here.
 #   message-box.sh DOORSKETCH SCREEN_TOOL
 # Starts its own Xvfb through scripts/xvfb-session. Exits 77 (skipped) when
