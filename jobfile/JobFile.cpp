@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QStringList>
 #include <array>
 #include <cmath>
@@ -18,6 +17,7 @@
 
 #include "DetailTexts.h"
 #include "DoorChecks.h"
+#include "SaveThrough.h"
 
 namespace jobfile {
 namespace {
@@ -324,12 +324,11 @@ TJobFileContents ReadJobFile(const QString& fileName) {
 }
 
 std::optional<QString> WriteJobFile(const QString& fileName, const TJob& job) {
-  QSaveFile file(fileName);
   const QByteArray bytes = JobFileBytes(job);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-    return std::nullopt;
-  }
-  return QStringLiteral("Could not save %1: %2.").arg(Quoted(fileName), file.errorString());
+  const std::optional<QString> failure =
+      SaveThrough(fileName, [&](QIODevice& file) { return WriteAll(file, bytes); });
+  if (!failure) return std::nullopt;
+  return QStringLiteral("Could not save %1: %2.").arg(Quoted(fileName), *failure);
 }
 
 }  // namespace jobfile

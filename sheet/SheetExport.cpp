@@ -7,7 +7,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <functional>
 #include <string>
 
@@ -124,7 +123,7 @@ std::optional<QString> WriteDoorSheet(const QString& fileName, door::TExportForm
                                       const door::TDrawingDetails& details,
                                       const door::TDoorSpec& spec) {
   const door::TSheet sheet = MakeSheet(spec, DatedToday(details));
-  return SaveThrough(fileName, [&](QSaveFile& file) {
+  return SaveThrough(fileName, [&](QIODevice& file) {
     return WriteDoorSheetTo(file, format, sheet, spec, details.Unit);
   });
 }
@@ -136,9 +135,9 @@ std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportForm
     const std::string csv =
         door::CutListCsv(door::JobCutPieces(door::MakeJobCutList(job, job.Details.Allowances)),
                          door::UnitText(job.Details.Unit));
-    return SaveThrough(fileName, [&](QSaveFile& file) { return WriteBytes(file, csv); });
+    return SaveThrough(fileName, [&](QIODevice& file) { return WriteBytes(file, csv); });
   }
   if (format != door::TExportFormat::Pdf)
     return QStringLiteral("a job's sheets are written as PDF (.pdf)");
-  return SaveThrough(fileName, [&](QSaveFile& file) { return WriteJobPdf(file, job); });
+  return SaveThrough(fileName, [&](QIODevice& file) { return WriteJobPdf(file, job); });
 }

@@ -1,0 +1,106 @@
+#include "SaveThrough.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// Gathers the writes and hands them on to the file, unbuffered, in
+// chunks taken whole: a file takes part of a write and fails only on the
+// next with the system's reason (a buffered one then says "Unknown error"),
+// and a writer that ignores the count it gets back (a PDF writer's stream)
+// would never see it. The first failure is kept; every write after it
+// fails too.
+class TWholeWrites final : public QIODevice {
+ public:
+  explicit TWholeWrites(QIODevice& file) : File_(file) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+  // Hands on what is still gathered; the failure, if any.
+  const std::optional<QString>& Finish() {
+    Drain();
+    return Failure_;
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (Failure_) return -1;
+    Gathered_.append(data, size);
+    if (Gathered_.size() >= kChunk) Drain();
+    return Failure_ ? -1 : size;
+  }
+
+ private:
+  static constexpr qsizetype kChunk = 64 * 1024;
+
+  void Drain() {
+    for (qsizetype done = 0; !Failure_ && done < Gathered_.size();) {
+      const qint64 written = File_.write(Gathered_.constData() + done, Gathered_.size() - done);
+      if (written <= 0) {
+        Failure_ = File_.errorString();
+        setErrorString(*Failure_);
+      } else {
+        done += written;
+      }
+    }
+    Gathered_.clear();
+  }
+
+  QIODevice& File_;
+  QByteArray Gathered_;
+  std::optional<QString> Failure_;
+};
+
+#ifdef Q_OS_UNIX
+std::optional<QString> KindOfSpecialFile(const QString& fileName) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) return std::nullopt;
+  if (S_ISFIFO(status.st_mode)) return QStringLiteral("a FIFO");
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return QStringLiteral("a device");
+  if (S_ISSOCK(status.st_mode)) return QStringLiteral("a socket");
+  return std::nullopt;
+}
+#else
+std::optional<QString> KindOfSpecialFile(const QString&) { return std::nullopt; }
+#endif
+
+}  // namespace
+
+std::optional<QString> NotARegularFile(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.exists() || info.isFile()) return std::nullopt;
+  const QString link = info.isSymLink() ? QStringLiteral("a link to ") : QString();
+  if (info.isDir()) return QStringLiteral("it is %1a folder").arg(link);
+  const QString kind = KindOfSpecialFile(fileName).value_or(QStringLiteral("not a file"));
+  return QStringLiteral("it is %1%2, not a file").arg(link, kind);
+}
+
+std::optional<QString> SaveThrough(const QString& fileName,
+                                   const std::function<std::optional<QString>(QIODevice&)>& write) {
+  if (std::optional<QString> other = NotARegularFile(fileName)) return other;
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  TWholeWrites output(file);
+  const std::optional<QString> failure = write(output);
+  const std::optional<QString> systemFailure = output.Finish();
+  if (failure || systemFailure) {
+    // The system's reason first: the writer's own is only that it stopped.
+    const QString reason = systemFailure.value_or(failure.value_or(QString()));
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return std::nullopt;
+}
+
+std::optional<QString> WriteAll(QIODevice& output, const QByteArray& bytes) {
+  if (output.write(bytes) == bytes.size()) return std::nullopt;
+  return output.errorString();
+}
