@@ -69,8 +69,9 @@ std::optional<TLengthParts> PartsOf(std::string_view text) {
     parts.Mixed = true;
     parts.Whole = text.substr(0, joint);
     std::string_view fraction = text.substr(joint + 1);
-    if (text[joint] == ' ')
+    if (text[joint] == ' ') {
       fraction.remove_prefix(std::min(fraction.find_first_not_of(' '), fraction.size()));
+    }
     if (!IsDigits(parts.Whole) || !SplitFraction(fraction, parts)) return std::nullopt;
     return parts;
   }
