@@ -80,6 +80,17 @@ std::optional<TUnit> UnitOfText(std::string_view text) {
 
 double PointsPerUnit(TUnit unit) { return RowOf(unit).Points; }
 
+bool TakesFinerSteps(TUnit unit) { return unit == TUnit::In; }
+
+TLengthFormat LengthFormatOf(const TDrawingDetails& details) {
+  if (!TakesFinerSteps(details.Unit) || !IsStep(details.StepsPerUnit)) return {};
+  return {details.StepsPerUnit};
+}
+
+double PointsPerStep(const TDrawingDetails& details) {
+  return PointsPerUnit(details.Unit) / LengthFormatOf(details).StepsPerUnit;
+}
+
 std::string_view PaperName(TPaper paper) { return RowOf(paper).Name; }
 
 std::optional<TPaper> PaperOfName(std::string_view name) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "CutList.h"
+#include "Length.h"
 
 namespace door {
 
@@ -30,6 +32,10 @@ struct TDrawingDetails {
   std::string Date;
   std::string Notes;
   TUnit Unit = TUnit::None;
+  // What the door's numbers count, as steps per unit (kAllSteps): 1, whole
+  // units, unless an inch shop has chosen a fraction of an inch. The metric
+  // units and none count whole units whatever it says.
+  std::int32_t StepsPerUnit = 1;
   TAllowances Allowances;
   TPaper Paper = TPaper::A4;
   friend bool operator==(const TDrawingDetails&, const TDrawingDetails&) = default;
@@ -41,6 +47,14 @@ std::string_view UnitText(TUnit unit);
 std::optional<TUnit> UnitOfText(std::string_view text);
 // Points (1/72 inch) in one unit; 0 for none.
 double PointsPerUnit(TUnit unit);
+
+// Whether a unit may be counted in steps finer than itself: inches only.
+bool TakesFinerSteps(TUnit unit);
+// How the details' lengths are written and read: their steps when the
+// unit takes them and they are one of kAllSteps, else whole units.
+TLengthFormat LengthFormatOf(const TDrawingDetails& details);
+// Points in one of the door's numbers: PointsPerUnit over the steps.
+double PointsPerStep(const TDrawingDetails& details);
 
 // "A4", "A3", "Letter".
 std::string_view PaperName(TPaper paper);

@@ -25,12 +25,12 @@ TDrawnSize DrawnSize(const TShopDrawing& drawing) {
 }
 
 // The largest standard scale at which the door and its dimensions fit.
-TDimensionLayout AtStandardScale(const TShopDrawing& drawing, double pointsPerUnit,
+TDimensionLayout AtStandardScale(const TShopDrawing& drawing, double pointsPerUnit, TUnit unit,
                                  const TBox& area, const TTextMeasure& measure,
                                  std::int64_t& denominator) {
   const TDrawnSize size = DrawnSize(drawing);
   TDimensionLayout layout;
-  for (const std::int64_t n : StandardScales()) {
+  for (const std::int64_t n : StandardScales(unit)) {
     const double scale = pointsPerUnit / static_cast<double>(n);
     denominator = n;
     // The door alone too large: no need to place its values.
@@ -125,10 +125,10 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
   sheet.DrawingArea = {p.X, p.Y, p.W, std::max(0.0, bandTop - kGap - p.Y)};
 
   const TShopDrawing drawing = MakeShopDrawing(spec);
-  const double pointsPerUnit = PointsPerUnit(details.Unit);
+  const double pointsPerUnit = PointsPerStep(details);
   if (pointsPerUnit > 0) {
-    sheet.Drawing =
-        AtStandardScale(drawing, pointsPerUnit, sheet.DrawingArea, measure, sheet.ScaleDenominator);
+    sheet.Drawing = AtStandardScale(drawing, pointsPerUnit, details.Unit, sheet.DrawingArea, measure,
+                                    sheet.ScaleDenominator);
     sheet.Scale = pointsPerUnit / static_cast<double>(sheet.ScaleDenominator);
   } else {
     sheet.Drawing = Filling(drawing, sheet.DrawingArea, measure, sheet.Scale);
@@ -140,7 +140,8 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
             area.Y + (area.H - extent.H) / 2 - extent.Y);
 
   sheet.TitleBlock = LayoutTitleBlock(
-      TitleRows(details, ScaleText(sheet.ScaleDenominator, PaperName(details.Paper)), landscape),
+      TitleRows(details, ScaleText(sheet.ScaleDenominator, details.Unit, PaperName(details.Paper)),
+                landscape),
       program, {p.Right(), p.Bottom()}, measure, kSheetTextSize, kSheetSmallSize);
   return sheet;
 }

@@ -21,9 +21,14 @@ double LabelWidth(const std::vector<TTitleRow>& rows, const TTextMeasure& measur
 std::vector<TTitleRow> TitleRows(const TDrawingDetails& details, const std::string& scaleText,
                                  bool landscape) {
   const std::string_view unit = UnitText(details.Unit);
+  std::string unitText = unit.empty() ? "none" : std::string(unit);
+  // A finer step is said once, here, so the sizes need no unit marks.
+  if (const std::int32_t steps = LengthFormatOf(details).StepsPerUnit; steps > 1) {
+    unitText += ", to " + StepText(steps);
+  }
   return {{"Job", details.Job},      {"Customer", details.Customer},
           {"Door", details.DoorRef}, {"Drawn by", details.DrawnBy},
-          {"Date", details.Date},    {"Unit", unit.empty() ? "none" : std::string(unit)},
+          {"Date", details.Date},    {"Unit", unitText},
           {"Scale", scaleText},      {"Sheet size", PaperDescription(details.Paper, landscape)},
           {"Notes", details.Notes}};
 }

@@ -10,7 +10,8 @@
 namespace door {
 
 // The title block's rows, label and value: Job, Customer, Door, Drawn by,
-// Date, Unit, Scale, Sheet size, Notes.
+// Date, Unit, Scale, Sheet size, Notes. The unit's row gives the step
+// when it is finer than the unit: "in, to 1/16".
 struct TTitleRow {
   std::string Label;
   std::string Value;
