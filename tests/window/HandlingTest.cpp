@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -501,12 +502,18 @@ void THandlingTest::contextMenuFromTheKeyboard() {
   QList<QAction*> entries;
   QRect shownAt;
   QTimer poll;
+  QPointer<QMenu> seen;
   poll.callOnTimeout([&] {
-    // Closed only once the system has made it the active window: a menu
-    // closed before that comes through would be made active after it is
-    // hidden, leaving the window without focus, as no user could.
+    // Closed on the tick after it was first seen: the activation that
+    // showing it may have queued (offscreen does) has then come through. A
+    // menu closed before that would be made active after it is hidden,
+    // leaving the window without focus, as no user could.
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu && QGuiApplication::focusWindow() == menu->windowHandle()) {
+    if (menu != seen) {
+      seen = menu;
+      return;
+    }
+    if (menu) {
       entries = menu->actions();
       shownAt = menu->geometry();
       menu->close();
