@@ -194,6 +194,9 @@ void TSaveTest::onlyARegularFileIsWritten() {
 // A link to a regular file is written through, as it always was: the
 // file it leads to takes the new content and the link stays a link.
 void TSaveTest::writesThroughALinkToAFile() {
+#ifndef Q_OS_UNIX
+  QSKIP("QFile::link makes a shortcut here, which a save replaces as a file");
+#endif
   QFETCH(QString, name);
   QFETCH(TSave, save);
   QTemporaryDir folder;
@@ -248,6 +251,9 @@ void TSaveTest::saveCutShortSaysWhy() {
 // refused says so and leaves the old file: here the old file's folder is
 // moved away while the new one is written, so there is no place to put it.
 void TSaveTest::refusedCommitKeepsTheOldFile() {
+#ifndef Q_OS_UNIX
+  QSKIP("a folder holding an open file cannot be moved here");
+#endif
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("jobs")));
