@@ -7,6 +7,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -15,9 +16,11 @@
 #include <string>
 #include <string_view>
 
+#include "Bounds.h"
 #include "DetailTexts.h"
 #include "DoorChecks.h"
 #include "SaveThrough.h"
+#include "StrictJson.h"
 
 namespace jobfile {
 namespace {
@@ -57,7 +60,64 @@ QList<TDetailField> JobDetailFields() {
   return fields;
 }
 
-QString Quoted(const QString& text) { return QStringLiteral("\u201C%1\u201D").arg(text); }
+// Whether a character, shown raw, would move the cursor, colour a terminal,
+// start a new line or reorder the line: C0 and C1 controls, DEL, the
+// Unicode line and paragraph separators and the bidirectional controls.
+bool Unshowable(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The text with what cannot be shown raw written as C does: \n, \r, \t,
+// \x1b below 0x80, \u0085 above, lone surrogates (\ud800) too. A text
+// from a file then cannot forge a second line of a message, on standard
+// error or in a message box.
+QString Visible(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      shown += text[i];
+      shown += text[++i];
+    } else if (!QChar::isSurrogate(c) && !Unshowable(c)) {
+      shown += text[i];
+    } else if (c == u'\n') {
+      shown += QLatin1StringView("\\n");
+    } else if (c == u'\r') {
+      shown += QLatin1StringView("\\r");
+    } else if (c == u'\t') {
+      shown += QLatin1StringView("\\t");
+    } else if (c < 0x80) {
+      shown += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+    } else {
+      shown += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+    }
+  }
+  return shown;
+}
+
+QString Quoted(const QString& text) { return QStringLiteral("\u201C%1\u201D").arg(Visible(text)); }
+
+// A text from the file as a message names it: whole up to 100 characters,
+// so that a key or a reference of megabytes makes no message of megabytes.
+QString Shown(const QString& text) {
+  constexpr qsizetype kShownUnits = 100;
+  if (text.size() <= kShownUnits) return Quoted(text);
+  const qsizetype cut = text[kShownUnits - 1].isHighSurrogate() ? kShownUnits - 1 : kShownUnits;
+  return Quoted(text.left(cut) + QStringLiteral("\u2026"));
+}
+
+// Characters, as a workshop counts them: a pair of surrogates is one.
+std::size_t Characters(const QString& text) {
+  return static_cast<std::size_t>(
+      text.size() -
+      std::count_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }));
+}
+
+QString TooLong(const QString& name, std::size_t maxChars) {
+  return QStringLiteral("%1 is longer than %2 characters").arg(Quoted(name)).arg(maxChars);
+}
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 QString FromUtf8(const std::string& text) {
@@ -86,7 +146,7 @@ class TFieldReader {
       : Object_(object), Where_(std::move(where)) {
     for (auto it = object.begin(); it != object.end(); ++it) {
       if (!known.contains(it.key())) {
-        Fail(QStringLiteral("%1 is not a field of %2").arg(Quoted(it.key()), owner));
+        Fail(QStringLiteral("%1 is not a field of %2").arg(Shown(it.key()), owner));
         return;
       }
     }
@@ -100,11 +160,13 @@ class TFieldReader {
   // Names the door in later problems once its reference is known.
   void SetWhere(QString where) { Where_ = std::move(where); }
 
-  void Text(const QString& name, std::string& into, bool required) {
+  void Text(const QString& name, std::string& into, bool required, std::size_t maxChars) {
     const QJsonValue value = Field(name, required);
     if (value.isUndefined()) return;
     if (!value.isString()) return Fail(QStringLiteral("%1 must be a text").arg(Quoted(name)));
-    into = Utf8(value.toString());
+    const QString text = value.toString();
+    if (Characters(text) > maxChars) return Fail(TooLong(name, maxChars));
+    into = Utf8(text);
   }
 
   void Number(const QString& name, std::int32_t& into, bool required, std::int32_t least,
@@ -176,8 +238,19 @@ std::optional<QString> ReadDetails(const QJsonValue& value, TDrawingDetails& det
     // wherever they come from; JSON's types stay strict.
     std::optional<std::string> text;
     if (door::IsNumberDetail(field)) {
+      if (given.isDouble() && given.toDouble() > static_cast<double>(door::kMaxAllowance)) {
+        reader.Fail(
+            QStringLiteral("%1 must be %2 or less").arg(Quoted(name)).arg(door::kMaxAllowance));
+        break;
+      }
       if (const auto number = WholeNumber(given)) text = std::to_string(*number);
     } else if (given.isString()) {
+      const std::size_t maxChars =
+          field == TDetailField::Notes ? door::kMaxNotesChars : door::kMaxLineTextChars;
+      if (Characters(given.toString()) > maxChars) {
+        reader.Fail(TooLong(name, maxChars));
+        break;
+      }
       text = Utf8(given.toString());
     }
     if (!text || !door::SetDetail(details, field, *text)) {
@@ -194,9 +267,9 @@ std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDo
   TFieldReader reader(object, where + QStringLiteral(": "), QStringLiteral("a door"),
                       {key::Reference, key::Quantity, key::Height, key::Width, key::Sections,
                        key::MullionHeight, key::MullionWidth});
-  reader.Text(key::Reference, door.Reference, true);
+  reader.Text(key::Reference, door.Reference, true, door::kMaxLineTextChars);
   if (!reader.Failed()) {
-    reader.SetWhere(QStringLiteral("%1 (%2): ").arg(where, Quoted(FromUtf8(door.Reference))));
+    reader.SetWhere(QStringLiteral("%1 (%2): ").arg(where, Shown(FromUtf8(door.Reference))));
   }
   door.Quantity = 0;
   reader.Number(key::Quantity, door.Quantity, true, 1, kPositive);
@@ -223,6 +296,26 @@ std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDo
 }
 
 TJobFileProblem Problem(const QString& text) { return TJobFileProblem{text}; }
+
+// What the strict scan found, where the rest of the reader would say it.
+QString LaxityText(const TJsonLaxity& laxity) {
+  QString where;
+  if (laxity.Field == key::Doors && laxity.Item >= 0) {
+    where = QStringLiteral("door %1: ").arg(laxity.Item + 1);
+  } else if (laxity.Field == key::Details) {
+    where = QStringLiteral("details: ");
+  }
+  const QString unit = Visible(QString(QChar(laxity.Unit)));
+  switch (laxity.Kind) {
+    case TJsonLaxity::TKind::RepeatedKey:
+      return where + QStringLiteral("%1 is given more than once").arg(Shown(laxity.Key));
+    case TJsonLaxity::TKind::RawControl:
+      return where + QStringLiteral("a text holds an unescaped control character (%1)").arg(unit);
+    case TJsonLaxity::TKind::LoneSurrogate:
+      return where + QStringLiteral("a text holds a lone surrogate (%1)").arg(unit);
+  }
+  return where;
+}
 
 QJsonObject DetailsObject(const TDrawingDetails& details) {
   QJsonObject object;
@@ -258,6 +351,7 @@ TJobFileContents ParseJobFile(const QByteArray& bytes) {
                        .arg(error.errorString())
                        .arg(error.offset));
   }
+  if (const auto laxity = FirstLaxity(bytes)) return Problem(LaxityText(*laxity));
   const QJsonObject top = document.object();
   if (!document.isObject() || top.value(key::Format).toString() != QLatin1StringView(kFormatName)) {
     return Problem(QStringLiteral("it is not a Door Sketch job"));
@@ -312,6 +406,8 @@ TJobFileContents ReadJobFile(const QString& fileName) {
   const auto failure = [&](const QString& reason) {
     return Problem(QStringLiteral("Could not open %1: %2.").arg(Quoted(fileName), reason));
   };
+  // Before opening: opening a FIFO waits for a writer, a device may never end.
+  if (const auto kind = NotARegularFile(fileName)) return failure(*kind);
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
   // One byte over the cap is enough to know; a pipe or a device has no size.

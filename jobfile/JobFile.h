@@ -5,10 +5,16 @@
 // Bytes in, a job or one message out. Reading is strict: anything but a
 // whole job of this format and version, every door of it passing the
 // window's checks, is refused with one message saying what is wrong and,
-// for a door, where in the file it is; nothing half-read comes out. Sizes
-// are capped before anything is built, so no file can make the reader
-// exhaust memory. Writing goes through QSaveFile: a save that fails leaves
-// the old file as it was. Qt Core only, for the window, the command line
+// for a door, where in the file it is; nothing half-read comes out. JSON
+// Qt would let through is refused too (a key given twice, a raw control
+// character, a lone surrogate: StrictJson.h). Sizes are capped before
+// anything is built, so no file can make the reader exhaust memory, and
+// texts and allowances are bounded (door/Bounds.h), so that no text makes
+// the job slow to lay out. A message is one line: what it quotes of the
+// file shows control characters as C escapes ("\n", "\x1b", "\u0085").
+// Only regular files are opened or saved over, and writing goes through
+// the one atomic save (SaveThrough.h): a save that fails leaves the old
+// file as it was and says the system's reason. Qt Core only, for the window, the command line
 // and the fuzz target alike.
 
 #include <QByteArray>

@@ -58,28 +58,26 @@ class TWholeWrites final : public QIODevice {
   std::optional<QString> Failure_;
 };
 
-#ifdef Q_OS_UNIX
-std::optional<QString> KindOfSpecialFile(const QString& fileName) {
-  struct stat status {};
-  if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) return std::nullopt;
-  if (S_ISFIFO(status.st_mode)) return QStringLiteral("a FIFO");
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return QStringLiteral("a device");
-  if (S_ISSOCK(status.st_mode)) return QStringLiteral("a socket");
-  return std::nullopt;
-}
-#else
-std::optional<QString> KindOfSpecialFile(const QString&) { return std::nullopt; }
-#endif
-
 }  // namespace
 
+// The reading side (a job file) asks too: opening a FIFO blocks until
+// someone writes to it.
 std::optional<QString> NotARegularFile(const QString& fileName) {
+#ifdef Q_OS_UNIX
+  // stat, unlike QFileInfo, tells a FIFO from a device; it follows links.
+  struct stat status {};
+  if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) return std::nullopt;
+  if (S_ISREG(status.st_mode)) return std::nullopt;
+  if (S_ISDIR(status.st_mode)) return QStringLiteral("it is a folder");
+  if (S_ISFIFO(status.st_mode)) return QStringLiteral("it is a FIFO");
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return QStringLiteral("it is a device");
+  if (S_ISSOCK(status.st_mode)) return QStringLiteral("it is a socket");
+#else
   const QFileInfo info(fileName);
   if (!info.exists() || info.isFile()) return std::nullopt;
-  const QString link = info.isSymLink() ? QStringLiteral("a link to ") : QString();
-  if (info.isDir()) return QStringLiteral("it is %1a folder").arg(link);
-  const QString kind = KindOfSpecialFile(fileName).value_or(QStringLiteral("not a file"));
-  return QStringLiteral("it is %1%2, not a file").arg(link, kind);
+  if (info.isDir()) return QStringLiteral("it is a folder");
+#endif
+  return QStringLiteral("it is not a regular file");
 }
 
 std::optional<QString> SaveThrough(const QString& fileName,

@@ -10,9 +10,9 @@
 class QByteArray;
 class QIODevice;
 
-// What stands at `fileName` when it is not a regular file, as the reason
-// of a message ("it is a FIFO, not a file"); nothing for a regular file, a
-// link to one, or nothing there yet. A save writes only to regular files:
+// What stands at `fileName`, following links, when it is not a regular
+// file, as the reason of a message ("it is a FIFO", "it is a device");
+// nothing for a regular file, a link to one, or nothing there yet. A save writes only to regular files:
 // it would otherwise replace a device, a FIFO or a socket by a file (or,
 // run as root through a link to /dev/full, the device itself).
 std::optional<QString> NotARegularFile(const QString& fileName);

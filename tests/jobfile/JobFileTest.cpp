@@ -2,10 +2,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <variant>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
+#include "Bounds.h"
 #include "JobFile.h"
 #include "RowName.h"
 
@@ -47,6 +61,30 @@ TEST(JobFile, EmptyJobAndDefaultDetails) {
   EXPECT_EQ(std::get<TJob>(read), TJob{});
 }
 
+// Texts are counted in characters: each of these is two UTF-16 units and
+// four UTF-8 bytes, and the longest texts and allowances are kept.
+TEST(JobFile, TextsAndAllowancesAtTheirLimitsAreKept) {
+  const std::string wide = "\U0001F600";
+  TJob job = SampleJob();
+  job.Details.Job = std::string(door::kMaxLineTextChars, 'j');
+  job.Details.Notes = std::string(door::kMaxNotesChars - 1, '\n') + wide;
+  job.Details.Allowances = {.Joint = door::kMaxAllowance, .Panel = door::kMaxAllowance};
+  job.Doors[0].Reference.clear();
+  for (std::size_t i = 0; i < door::kMaxLineTextChars; ++i) job.Doors[0].Reference += wide;
+  const TJobFileContents read = ParseJobFile(JobFileBytes(job));
+  ASSERT_TRUE(std::holds_alternative<TJob>(read)) << Utf8(std::get<TJobFileProblem>(read).Text);
+  EXPECT_EQ(std::get<TJob>(read), job);
+}
+
+// A character beyond the 16 bits of one escape is a pair of them.
+TEST(JobFile, EscapedSurrogatePairIsOneCharacter) {
+  const auto read = ParseJobFile(
+      R"({"format": "doorsketch-job", "version": 1, "details": {"job": "\ud83d\ude00"}, )"
+      R"("doors": []})");
+  ASSERT_TRUE(std::holds_alternative<TJob>(read)) << Utf8(std::get<TJobFileProblem>(read).Text);
+  EXPECT_EQ(std::get<TJob>(read).Details.Job, "\U0001F600");
+}
+
 TEST(JobFile, SavedFileReadsBackAndNamesItsFormat) {
   QTemporaryDir dir;
   const QString name = dir.filePath(QStringLiteral("order.doorjob"));
@@ -80,6 +118,152 @@ TEST(JobFile, MissingFileNamesItself) {
   ASSERT_TRUE(std::holds_alternative<TJobFileProblem>(read));
   EXPECT_TRUE(std::get<TJobFileProblem>(read).Text.startsWith(
       QStringLiteral("Could not open \u201C/nonexistent/a.doorjob\u201D: ")));
+}
+
+// A file's name goes into a message as the file's contents do, with what
+// would start a new line or drive a terminal shown as an escape.
+TEST(JobFile, FileNameIsShownOnOneLine) {
+  const auto read = ReadJobFile(QStringLiteral("/nonexistent/a\n\x1b[2Jb.doorjob"));
+  ASSERT_TRUE(std::holds_alternative<TJobFileProblem>(read));
+  EXPECT_TRUE(std::get<TJobFileProblem>(read).Text.startsWith(
+      QStringLiteral("Could not open \u201C/nonexistent/a\\n\\x1b[2Jb.doorjob\u201D: ")))
+      << Utf8(std::get<TJobFileProblem>(read).Text);
+}
+
+// A path that is no regular file, made in a temporary folder, and what the
+// messages call it; an empty path where the system has no such thing.
+struct TNotAFileCase {
+  std::string Name;
+  std::function<QString(const QTemporaryDir&)> Make;
+  QString Kind;
+};
+
+class NotAFile : public ::testing::TestWithParam<TNotAFileCase> {};
+
+// Neither opening nor saving touches it: opening a FIFO would wait for a
+// writer, and saving would put a file in its place or write into a device.
+TEST_P(NotAFile, RefusedBeforeOpeningOrSaving) {
+  const auto& row = GetParam();
+  QTemporaryDir dir;
+  const QString path = row.Make(dir);
+  if (path.isEmpty()) GTEST_SKIP() << "no such thing on this system";
+  const auto read = ReadJobFile(path);
+  ASSERT_TRUE(std::holds_alternative<TJobFileProblem>(read));
+  EXPECT_EQ(Utf8(std::get<TJobFileProblem>(read).Text),
+            Utf8(QStringLiteral("Could not open \u201C%1\u201D: %2.").arg(path, row.Kind)));
+  EXPECT_EQ(Utf8(WriteJobFile(path, SampleJob()).value_or(QString())),
+            Utf8(QStringLiteral("Could not save \u201C%1\u201D: %2.").arg(path, row.Kind)));
+  EXPECT_FALSE(QFileInfo(path).isFile()) << "the save replaced it";
+}
+
+#ifdef Q_OS_UNIX
+QString Fifo(const QTemporaryDir& dir) {
+  const QString path = dir.filePath(QStringLiteral("pipe.doorjob"));
+  return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+QString Socket(const QTemporaryDir& dir) {
+  const QString path = dir.filePath(QStringLiteral("socket.doorjob"));
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return QString();
+  std::copy(name.begin(), name.end(), address.sun_path);
+  // The socket's file stays when the socket is closed.
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound =
+      socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (socket >= 0) ::close(socket);
+  return bound ? path : QString();
+}
+
+// A null device. Saved over by a faulty save, a device is replaced by a
+// file when the test runs as root; so root gets a copy of /dev/null in the
+// folder, and anyone else the real one, which they cannot replace.
+QString Device(const QTemporaryDir& dir) {
+  const QString null = QStringLiteral("/dev/null");
+  if (::geteuid() != 0) return null;
+  struct stat status {};
+  const QString copy = dir.filePath(QStringLiteral("null.doorjob"));
+  const bool made =
+      ::stat(QFile::encodeName(null).constData(), &status) == 0 &&
+      ::mknod(QFile::encodeName(copy).constData(), S_IFCHR | 0666, status.st_rdev) == 0;
+  return made ? copy : QString();
+}
+#else
+QString Fifo(const QTemporaryDir&) { return QString(); }
+QString Socket(const QTemporaryDir&) { return QString(); }
+QString Device(const QTemporaryDir&) { return QString(); }
+#endif
+
+// A link in the folder to what `make` makes.
+std::function<QString(const QTemporaryDir&)> LinkTo(QString (*make)(const QTemporaryDir&)) {
+  return [make](const QTemporaryDir& dir) {
+    const QString target = make(dir);
+    const QString link = dir.filePath(QStringLiteral("link.doorjob"));
+    return !target.isEmpty() && QFile::link(target, link) ? link : QString();
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NotAFile,
+    ::testing::Values(TNotAFileCase{"folder", [](const QTemporaryDir& dir) { return dir.path(); },
+                                    QStringLiteral("it is a folder")},
+                      TNotAFileCase{"fifo", Fifo, QStringLiteral("it is a FIFO")},
+                      TNotAFileCase{"link_to_fifo", LinkTo(Fifo), QStringLiteral("it is a FIFO")},
+                      TNotAFileCase{"device", Device, QStringLiteral("it is a device")},
+                      TNotAFileCase{"link_to_device", LinkTo(Device),
+                                    QStringLiteral("it is a device")},
+                      TNotAFileCase{"socket", Socket, QStringLiteral("it is a socket")}),
+    doortest::TRowName{});
+
+#ifdef Q_OS_UNIX
+// Lowers the largest file this process may write, for the life of the
+// object; a write past it fails with EFBIG rather than killing the process.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &Old_);
+    OldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = Old_;
+    lower.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~TFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &Old_);
+    std::signal(SIGXFSZ, OldSignal_);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit Old_{};
+  void (*OldSignal_)(int) = SIG_DFL;
+};
+#endif
+
+// A save the system cuts short says the system's reason, and the old file
+// stays whole.
+TEST(JobFile, CutShortSaveSaysWhyAndKeepsTheOldFile) {
+#ifdef Q_OS_UNIX
+  QTemporaryDir dir;
+  const QString name = dir.filePath(QStringLiteral("order.doorjob"));
+  ASSERT_EQ(WriteJobFile(name, SampleJob()), std::nullopt);
+  TJob larger = SampleJob();
+  larger.Doors.resize(200, larger.Doors.front());
+  std::optional<QString> problem;
+  {
+    const TFileSizeLimit limit(4096);
+    problem = WriteJobFile(name, larger);
+  }
+  EXPECT_EQ(Utf8(problem.value_or(QString())),
+            Utf8(QStringLiteral("Could not save \u201C%1\u201D: File too large.").arg(name)));
+  const auto read = ReadJobFile(name);
+  ASSERT_TRUE(std::holds_alternative<TJob>(read));
+  EXPECT_EQ(std::get<TJob>(read), SampleJob());
+#else
+  GTEST_SKIP() << "a file size limit is POSIX's";
+#endif
 }
 
 // A file the reader refuses, and the one problem it names.
@@ -131,6 +315,20 @@ const char* const kPapers = "\u201CA4\u201D, \u201CA3\u201D or \u201CLetter\u201
 const char* const kNotNegative = "a whole number, 0 or more";
 
 const QString kD1 = QStringLiteral("door 1 (\u201CD1\u201D): ");
+
+// A JSON text of `chars` characters.
+std::string LongText(std::size_t chars) { return '"' + std::string(chars, 'x') + '"'; }
+
+// A job of one door that fails a check, with the given reference's JSON.
+QByteArray BadDoorNamed(const char* reference) {
+  return Job((QByteArray(R"({"reference": )") + reference +
+              R"(, "quantity": 1, "height": 2100, "width": 0, "sections": 2, )"
+              R"("mullionHeightAboveBase": 500, "mullionWidth": 35})")
+                 .constData());
+}
+
+const QString kUnescaped = QStringLiteral("a text holds an unescaped control character ");
+const QString kLone = QStringLiteral("a text holds a lone surrogate ");
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Refusals,
@@ -221,6 +419,62 @@ INSTANTIATE_TEST_SUITE_P(
                      DetailMustBe("jointAllowance", kNotNegative)},
         TRefusalCase{"fractional_allowance", Details(R"({"jointAllowance": 2.5})"),
                      DetailMustBe("jointAllowance", kNotNegative)},
+        TRefusalCase{"allowance_above_the_bound", Details(R"({"jointAllowance": 1000001})"),
+                     DetailMustBe("jointAllowance", "1000000 or less")},
+        TRefusalCase{"allowance_beyond_32_bits", Details(R"({"panelAllowance": 3000000000})"),
+                     DetailMustBe("panelAllowance", "1000000 or less")},
+        TRefusalCase{
+            "reference_too_long", Door("reference", LongText(door::kMaxLineTextChars + 1).c_str()),
+            QStringLiteral("door 1: \u201Creference\u201D is longer than 4096 characters")},
+        TRefusalCase{"job_name_too_long",
+                     Details(("{\"job\": " + LongText(door::kMaxLineTextChars + 1) + "}").c_str()),
+                     QStringLiteral("details: \u201Cjob\u201D is longer than 4096 characters")},
+        TRefusalCase{"notes_too_long",
+                     Details(("{\"notes\": " + LongText(door::kMaxNotesChars + 1) + "}").c_str()),
+                     QStringLiteral("details: \u201Cnotes\u201D is longer than 16384 characters")},
+        TRefusalCase{
+            "reference_forging_a_second_line",
+            BadDoorNamed(R"("\u001b[2KX\r\nCould not open \u201Cy\u201D: it is fine.")"),
+            QStringLiteral("door 1 (\u201C\\x1b[2KX\\r\\nCould not open \u201Cy\u201D: it is "
+                           "fine.\u201D): Invalid Door Width")},
+        TRefusalCase{"reference_with_unicode_controls",
+                     BadDoorNamed(R"("\u0085A\u202eB\u2028\t\u007f")"),
+                     QStringLiteral("door 1 (\u201C\\u0085A\\u202eB\\u2028\\t\\x7f\u201D): "
+                                    "Invalid Door Width")},
+        TRefusalCase{"unknown_key_with_controls",
+                     R"({"format": "doorsketch-job", "version": 1, "doors": [], "a\tb\u0000": 1})",
+                     QStringLiteral("\u201Ca\\tb\\x00\u201D is not a field of a job")},
+        TRefusalCase{
+            "unknown_key_of_a_megabyte",
+            QByteArray(R"({"format": "doorsketch-job", "version": 1, "doors": [], ")") +
+                QByteArray(1 << 20, 'k') + R"(": 1})",
+            QStringLiteral("\u201C%1\u2026\u201D is not a field of a job").arg(QString(100, u'k'))},
+        TRefusalCase{"repeated_quantity", Door("quantity", R"(-5, "quantity": 2)"),
+                     QStringLiteral("door 1: \u201Cquantity\u201D is given more than once")},
+        TRefusalCase{"repeated_key_spelt_with_an_escape",
+                     Door("quantity", R"(2, "quanti\u0074y": 2)"),
+                     QStringLiteral("door 1: \u201Cquantity\u201D is given more than once")},
+        TRefusalCase{"repeated_top_level_field",
+                     R"({"format": "doorsketch-job", "version": 1, "doors": [], "doors": []})",
+                     QStringLiteral("\u201Cdoors\u201D is given more than once")},
+        TRefusalCase{"repeated_detail", Details(R"({"unit": "mm", "unit": "cm"})"),
+                     QStringLiteral("details: \u201Cunit\u201D is given more than once")},
+        TRefusalCase{"raw_newline_in_a_reference", Door("reference", "\"D\n1\""),
+                     QStringLiteral("door 1: ") + kUnescaped + QStringLiteral("(\\n)")},
+        TRefusalCase{"raw_nul_in_the_notes", Details(R"({"notes": "a#b"})").replace('#', '\0'),
+                     QStringLiteral("details: ") + kUnescaped + QStringLiteral("(\\x00)")},
+        TRefusalCase{
+            "raw_escape_in_a_key",
+            "{\"format\": \"doorsketch-job\", \"version\": 1, \"doors\": [], \"\x1b[2J\": 1}",
+            kUnescaped + QStringLiteral("(\\x1b)")},
+        TRefusalCase{"lone_high_surrogate", Door("reference", R"("\ud800")"),
+                     QStringLiteral("door 1: ") + kLone + QStringLiteral("(\\ud800)")},
+        TRefusalCase{"lone_low_surrogate", Door("reference", R"("x\udc00")"),
+                     QStringLiteral("door 1: ") + kLone + QStringLiteral("(\\udc00)")},
+        TRefusalCase{"high_surrogate_before_no_low", Door("reference", R"("\ud800\u0041")"),
+                     QStringLiteral("door 1: ") + kLone + QStringLiteral("(\\ud800)")},
+        TRefusalCase{"surrogates_in_the_wrong_order", Details(R"({"job": "\ude00\ud83d"})"),
+                     QStringLiteral("details: ") + kLone + QStringLiteral("(\\ude00)")},
         TRefusalCase{"too_many_doors",
                      [] {
                        QByteArray doors = "{}";

@@ -127,9 +127,9 @@ void TSaveTest::onlyARegularFileIsWritten_data() {
   };
   const TKind kinds[] = {
 #ifdef Q_OS_UNIX
-      {"fifo", "it is a FIFO, not a file"},
-      {"link to a device", "it is a link to a device, not a file"},
-      {"link to a fifo", "it is a link to a FIFO, not a file"},
+      {"fifo", "it is a FIFO"},
+      {"link to a device", "it is a device"},
+      {"link to a fifo", "it is a FIFO"},
 #endif
       {"folder", "it is a folder"},
   };
