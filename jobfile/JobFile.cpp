@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "Bounds.h"
+#include "CoreText.h"
 #include "DetailTexts.h"
 #include "DoorChecks.h"
 #include "SaveThrough.h"
@@ -119,11 +120,6 @@ QString TooLong(const QString& name, std::size_t maxChars) {
   return QStringLiteral("%1 is longer than %2 characters").arg(Quoted(name)).arg(maxChars);
 }
 
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A JSON number that is a whole number in 32 bits. JSON has no integers of
 // its own: 2100 and 2100.0 are the same number, 2100.5 is none.
 std::optional<std::int32_t> WholeNumber(const QJsonValue& value) {
@@ -166,7 +162,7 @@ class TFieldReader {
     if (!value.isString()) return Fail(QStringLiteral("%1 must be a text").arg(Quoted(name)));
     const QString text = value.toString();
     if (Characters(text) > maxChars) return Fail(TooLong(name, maxChars));
-    into = Utf8(text);
+    into = CoreText(text);
   }
 
   void Number(const QString& name, std::int32_t& into, bool required, std::int32_t least,
@@ -203,7 +199,7 @@ QString OneOf(const std::array<TValue, N>& values, TTextOf textOf) {
   QString list;
   for (std::size_t i = 0; i < N; ++i) {
     if (i > 0) list += i + 1 == N ? QStringLiteral(" or ") : QStringLiteral(", ");
-    list += Quoted(FromUtf8(std::string(textOf(values[i]))));
+    list += Quoted(QtText(std::string(textOf(values[i]))));
   }
   return list;
 }
@@ -251,7 +247,7 @@ std::optional<QString> ReadDetails(const QJsonValue& value, TDrawingDetails& det
         reader.Fail(TooLong(name, maxChars));
         break;
       }
-      text = Utf8(given.toString());
+      text = CoreText(given.toString());
     }
     if (!text || !door::SetDetail(details, field, *text)) {
       reader.Fail(QStringLiteral("%1 must be %2").arg(Quoted(name), DetailMustBe(field)));
@@ -269,7 +265,7 @@ std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDo
                        key::MullionHeight, key::MullionWidth});
   reader.Text(key::Reference, door.Reference, true, door::kMaxLineTextChars);
   if (!reader.Failed()) {
-    reader.SetWhere(QStringLiteral("%1 (%2): ").arg(where, Shown(FromUtf8(door.Reference))));
+    reader.SetWhere(QStringLiteral("%1 (%2): ").arg(where, Shown(QtText(door.Reference))));
   }
   door.Quantity = 0;
   reader.Number(key::Quantity, door.Quantity, true, 1, kPositive);
@@ -289,7 +285,7 @@ std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDo
   // file is one the window would have drawn.
   QStringList failures;
   door::CheckDoorSpec(spec, [&](std::string_view message) {
-    failures << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    failures << QtText(message);
   });
   if (!failures.isEmpty()) reader.Fail(failures.join(QStringLiteral(", ")));
   return reader.Problem();
@@ -323,14 +319,14 @@ QJsonObject DetailsObject(const TDrawingDetails& details) {
     if (const auto number = door::DetailNumber(details, field)) {
       object.insert(key::Detail(field), static_cast<qint64>(*number));
     } else {
-      object.insert(key::Detail(field), FromUtf8(door::DetailText(details, field)));
+      object.insert(key::Detail(field), QtText(door::DetailText(details, field)));
     }
   }
   return object;
 }
 
 QJsonObject DoorObject(const TJobDoor& door) {
-  return {{key::Reference, FromUtf8(door.Reference)},
+  return {{key::Reference, QtText(door.Reference)},
           {key::Quantity, door.Quantity},
           {key::Height, door.Spec.DoorH},
           {key::Width, door.Spec.DoorW},
