@@ -1,5 +1,8 @@
 #include "DetailTexts.h"
 
+#include <algorithm>
+
+#include "Bounds.h"
 #include "FieldConversion.h"
 
 namespace door {
@@ -54,6 +57,17 @@ std::string DetailText(const TDrawingDetails& details, TDetailField field) {
   return std::string(PaperName(details.Paper));
 }
 
+std::size_t MaxDetailChars(TDetailField field) {
+  return field == TDetailField::Notes ? kMaxNotesChars : kMaxLineTextChars;
+}
+
+std::size_t TextChars(std::string_view utf8) {
+  // Every byte but a continuation byte (10xxxxxx) starts a character.
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+  }));
+}
+
 std::optional<std::int64_t> DetailNumber(const TDrawingDetails& details, TDetailField field) {
   if (const std::int64_t* number = NumberOf(details, field)) return *number;
   return std::nullopt;
@@ -61,12 +75,13 @@ std::optional<std::int64_t> DetailNumber(const TDrawingDetails& details, TDetail
 
 bool SetDetail(TDrawingDetails& details, TDetailField field, std::string_view text) {
   if (std::string* into = TextOf(details, field)) {
+    if (TextChars(text) > MaxDetailChars(field)) return false;
     into->assign(text);
     return true;
   }
   if (std::int64_t* into = NumberOf(details, field)) {
     const std::optional<std::int32_t> number = TryFieldTextToInt(text);
-    if (!number || *number < 0) return false;
+    if (!number || *number < 0 || *number > kMaxAllowance) return false;
     *into = *number;
     return true;
   }

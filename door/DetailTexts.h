@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,10 +53,15 @@ std::string DetailText(const TDrawingDetails& details, TDetailField field);
 // An allowance's value; nothing for the fields that are texts.
 std::optional<std::int64_t> DetailNumber(const TDrawingDetails& details, TDetailField field);
 
+// The longest text a field takes, in characters (Bounds.h), and how many
+// characters (code points) UTF-8 text holds.
+std::size_t MaxDetailChars(TDetailField field);
+std::size_t TextChars(std::string_view utf8);
+
 // Sets the field from its text. False, leaving it as it was, for a text
 // that is no value of the field: a unit or paper not named as UnitText and
-// PaperName name them, or an allowance that is not a whole number, 0 or
-// more, as a field reads it.
+// PaperName name them, an allowance that is not a whole number from 0 to
+// kMaxAllowance as a field reads it, or a text longer than MaxDetailChars.
 bool SetDetail(TDrawingDetails& details, TDetailField field, std::string_view text);
 
 // A field's text from wherever it is kept; nothing when it is not there.

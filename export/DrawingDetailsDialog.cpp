@@ -8,17 +8,19 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "Bounds.h"
 #include "CoreText.h"
 
 namespace {
 
-// Generous for a tenon or a groove in any unit, and small enough that no
-// size with it added can overflow.
-constexpr int kLargestAllowance = 1000000;
+// The bound the job file and the command line keep too.
+constexpr int kLargestAllowance = static_cast<int>(door::kMaxAllowance);
 
-QLineEdit* Field(QWidget* parent, const char* name, const std::string& text) {
+QLineEdit* Field(QWidget* parent, const char* name, const std::string& text,
+                 std::size_t maxChars = door::kMaxLineTextChars) {
   auto* field = new QLineEdit(QtText(text), parent);
   field->setObjectName(QLatin1String(name));
+  field->setMaxLength(static_cast<int>(maxChars));
   return field;
 }
 
@@ -44,7 +46,7 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
       JointAllowanceBox(Allowance(this, "JointAllowanceBox", details.Allowances.Joint)),
       PanelAllowanceBox(Allowance(this, "PanelAllowanceBox", details.Allowances.Panel)),
       PaperBox(new QComboBox(this)),
-      NotesEdt(Field(this, "NotesEdt", details.Notes)) {
+      NotesEdt(Field(this, "NotesEdt", details.Notes, door::kMaxNotesChars)) {
   setWindowTitle(of == TOf::Job ? QStringLiteral("Job Details")
                                 : QStringLiteral("Drawing Details"));
   setObjectName(QStringLiteral("DrawingDetailsDialog"));

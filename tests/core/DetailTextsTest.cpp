@@ -48,14 +48,37 @@ INSTANTIATE_TEST_SUITE_P(
         TDetailTextCase{"allowance_zero", TDetailField::PanelAllowance, "0", true, "0"},
         TDetailTextCase{"allowance_read_as_a_field", TDetailField::PanelAllowance, "$10", true,
                         "16"},
-        TDetailTextCase{"allowance_largest", TDetailField::JointAllowance, "2147483647", true,
-                        "2147483647"},
+        TDetailTextCase{"allowance_largest", TDetailField::JointAllowance, "1000000", true,
+                        "1000000"},
+        TDetailTextCase{"allowance_beyond_the_bound", TDetailField::JointAllowance, "1000001",
+                        false, "0"},
+        TDetailTextCase{"allowance_largest_in_32_bits", TDetailField::PanelAllowance,
+                        "2147483647", false, "0"},
         TDetailTextCase{"allowance_beyond_32_bits", TDetailField::JointAllowance, "2147483648",
                         false, "0"},
         TDetailTextCase{"allowance_negative", TDetailField::JointAllowance, "-1", false, "0"},
         TDetailTextCase{"allowance_empty", TDetailField::PanelAllowance, "", false, "0"},
         TDetailTextCase{"allowance_fraction", TDetailField::PanelAllowance, "1.5", false, "0"}),
     doortest::TRowName{});
+
+// A text field takes up to its bound in characters, however many bytes
+// they take (here two each), and refuses one more, keeping what it held.
+TEST(DrawingDetails, TextsAreBoundedInCharacters) {
+  const auto text = [](std::size_t chars) {
+    std::string utf8;
+    for (std::size_t i = 0; i < chars; ++i) utf8 += "\u00e9";
+    return utf8;
+  };
+  for (const TDetailField field : {TDetailField::DoorRef, TDetailField::Notes}) {
+    TDrawingDetails details;
+    const std::size_t bound = MaxDetailChars(field);
+    EXPECT_TRUE(SetDetail(details, field, text(bound))) << DetailName(field);
+    EXPECT_FALSE(SetDetail(details, field, text(bound + 1))) << DetailName(field);
+    EXPECT_EQ(DetailText(details, field), text(bound)) << DetailName(field);
+  }
+  EXPECT_EQ(MaxDetailChars(TDetailField::Job), 4096U);
+  EXPECT_EQ(MaxDetailChars(TDetailField::Notes), 16384U);
+}
 
 TEST(DrawingDetails, EveryFieldsTextReadsBackTheSame) {
   const TDrawingDetails details{.Job = "Hall",
