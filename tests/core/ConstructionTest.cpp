@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "RandomConstruction.h"
 #include "RowName.h"
 #include "Sheet.h"
+#include "SheetOverlaps.h"
 #include "ShopDrawing.h"
 
 namespace door {
@@ -393,6 +395,39 @@ TEST(ConstructionCsv, TimberColumnsFollowTheFiveWhenAPieceHasTimber) {
             "Horizontal mullion,2,330,170,mm,45,\"Sapele, FSC\"\r\n"
             "Upper glass,2,825,270,mm,,\r\n"
             "Lower panel,2,775,290,mm,18,Oak\r\n");
+}
+
+// The sheet's table names each piece's timber in two columns more, only
+// when a piece has one.
+TEST(ConstructionSheet, CutListTableGainsTheTimberColumnsWhenAPieceHasOne) {
+  const auto cells = [](const TConstruction& construction) {
+    TDrawingDetails details;
+    details.Allowances = kTenons30Panels10;
+    details.Construction = construction;
+    const TSheet sheet =
+        LayoutSheet(kDoor, details, "Door Sketch", doortest::FixedAdvanceMeasure());
+    std::vector<std::string> texts;
+    for (const TSheetText& text : sheet.CutList.Texts) texts.push_back(text.Text);
+    return texts;
+  };
+  const auto after = [](const std::vector<std::string>& texts, const std::string& first,
+                        std::size_t count) {
+    const auto at = std::find(texts.begin(), texts.end(), first);
+    if (at == texts.end() || texts.end() - at <= static_cast<std::ptrdiff_t>(count))
+      return std::vector<std::string>{};
+    return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(count) + 1);
+  };
+  const std::vector<std::string> oak = cells(PanelledDoor(TBuild::MidRailThrough));
+  EXPECT_EQ(after(oak, "Piece", 5),
+            (std::vector<std::string>{"Piece", "Qty", "Length", "Width", "Thick", "Material"}));
+  EXPECT_EQ(after(oak, "Upper panel", 5),
+            (std::vector<std::string>{"Upper panel", "2", "845", "290", "18", "Oak"}));
+
+  TConstruction untimbered = PanelledDoor(TBuild::MidRailThrough);
+  untimbered.Frame = {};
+  untimbered.Panels = {};
+  EXPECT_EQ(after(cells(untimbered), "Piece", 5),
+            (std::vector<std::string>{"Piece", "Qty", "Length", "Width", "Stile", "1"}));
 }
 
 // Over many constructions of doors the checks let through, from the
