@@ -85,8 +85,9 @@ std::optional<std::string> AllowancesNote(const TAllowances& allowances,
              : panel          ? "a panel"
                               : "an opening");
   }
-  if (glass)
+  if (glass) {
     note += "; glass allowance " + LengthText(allowances.Glass) + " on each side of the glass";
+  }
   return note;
 }
 
