@@ -1,36 +1,66 @@
 #include "CutList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace door {
 namespace {
 
-TCutPiece Piece(const char* name, std::int64_t quantity, std::int64_t length, std::int64_t width,
-                std::int64_t lengthAdded, std::int64_t widthAdded) {
-  return {name, quantity, length + lengthAdded, width + widthAdded, length <= 0 || width <= 0};
+TCutPiece Piece(std::string name, std::int64_t quantity, std::int64_t length, std::int64_t width,
+                std::int64_t lengthAdded, std::int64_t widthAdded, const TTimber& timber) {
+  return {std::move(name),           quantity,         length + lengthAdded, width + widthAdded,
+          length <= 0 || width <= 0, timber.Thickness, timber.Material};
+}
+
+// One piece per opening of a row, with its allowance on each side and its
+// timber when it is a panel; MergeCutPieces adds up the equal ones.
+void AddOpenings(std::vector<TCutPiece>& pieces, bool upper, TInfill infill, const TBuiltDoor& door,
+                 const TAllowances& allowances, const TConstruction& construction) {
+  const std::int64_t sides = 2 * (infill == TInfill::Glass ? allowances.Glass : allowances.Panel);
+  const TTimber none;
+  const TTimber& timber = infill == TInfill::Panel ? construction.Panels : none;
+  const std::int64_t height = upper ? door.UpperH : door.LowerH;
+  for (const std::int64_t width : door.OpeningW) {
+    pieces.push_back(Piece(OpeningName(upper, infill), 1, height, width, sides, sides, timber));
+  }
 }
 
 }  // namespace
 
-std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& allowances) {
+std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& allowances,
+                                   const TConstruction& construction) {
+  const TBuiltDoor door = BuildDoor(spec, construction);
   const std::int64_t doorH = spec.DoorH;
-  const std::int64_t mullion = spec.MullionW;
-  const std::int64_t section = SectionW(spec);
-  const std::int64_t frames = spec.Frames;
+  const std::int64_t muntins = std::int64_t{spec.Frames} - 1;
   const std::int64_t joints = 2 * allowances.Joint;
-  const std::int64_t sides = 2 * allowances.Panel;
-  const std::int64_t betweenStiles = std::int64_t{spec.DoorW} - mullion - RightStileW(spec);
+  const std::int64_t horns = 2 * construction.Horn;
+  const std::int64_t betweenStiles = std::int64_t{spec.DoorW} - door.LeftStileW - door.RightStileW;
+  const TTimber& frame = construction.Frame;
 
-  return MergeCutPieces({
-      Piece("Stile", 1, doorH, mullion, 0, 0),
-      Piece("Stile", 1, doorH, RightStileW(spec), 0, 0),
-      Piece("Top rail", 1, betweenStiles, mullion, joints, 0),
-      Piece("Bottom rail", 1, betweenStiles, mullion, joints, 0),
-      Piece("Vertical mullion", frames - 1, doorH - 2 * mullion, mullion, joints, 0),
-      Piece("Horizontal mullion", frames, section, mullion, joints, 0),
-      Piece("Upper opening", frames, UpperH(spec), section, sides, sides),
-      Piece("Lower opening", frames, LowerH(spec), section, sides, sides),
-  });
+  std::vector<TCutPiece> pieces{
+      Piece("Stile", 1, doorH, door.LeftStileW, horns, 0, frame),
+      Piece("Stile", 1, doorH, door.RightStileW, horns, 0, frame),
+      Piece("Top rail", 1, betweenStiles, door.TopRailW, joints, 0, frame),
+      Piece("Bottom rail", 1, betweenStiles, door.BottomRailW, joints, 0, frame),
+  };
+  if (construction.Build == TBuild::MuntinsThrough) {
+    const std::int64_t betweenRails = doorH - door.TopRailW - door.BottomRailW;
+    pieces.push_back(
+        Piece("Vertical mullion", muntins, betweenRails, door.MuntinW, joints, 0, frame));
+    for (const std::int64_t width : door.OpeningW) {
+      pieces.push_back(Piece("Horizontal mullion", 1, width, door.MidRailW, joints, 0, frame));
+    }
+  } else {
+    pieces.push_back(
+        Piece("Vertical mullion", muntins, door.UpperH, door.MuntinW, joints, 0, frame));
+    pieces.push_back(
+        Piece("Vertical mullion", muntins, door.LowerH, door.MuntinW, joints, 0, frame));
+    pieces.push_back(
+        Piece("Horizontal mullion", 1, betweenStiles, door.MidRailW, joints, 0, frame));
+  }
+  AddOpenings(pieces, true, construction.Upper, door, allowances, construction);
+  AddOpenings(pieces, false, construction.Lower, door, allowances, construction);
+  return MergeCutPieces(pieces);
 }
 
 std::vector<TCutPiece> MergeCutPieces(const std::vector<TCutPiece>& pieces) {
@@ -38,7 +68,8 @@ std::vector<TCutPiece> MergeCutPieces(const std::vector<TCutPiece>& pieces) {
   for (const TCutPiece& piece : pieces) {
     if (piece.Quantity == 0) continue;
     const auto same = std::find_if(merged.begin(), merged.end(), [&](const TCutPiece& row) {
-      return row.Name == piece.Name && row.Length == piece.Length && row.Width == piece.Width;
+      return row.Name == piece.Name && row.Length == piece.Length && row.Width == piece.Width &&
+             row.Thickness == piece.Thickness && row.Material == piece.Material;
     });
     if (same == merged.end()) {
       merged.push_back(piece);
@@ -49,5 +80,7 @@ std::vector<TCutPiece> MergeCutPieces(const std::vector<TCutPiece>& pieces) {
   }
   return merged;
 }
+
+bool HasTimber(const TCutPiece& piece) { return piece.Thickness != 0 || !piece.Material.empty(); }
 
 }  // namespace door

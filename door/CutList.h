@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "Construction.h"
 #include "DoorSpec.h"
 
 namespace door {
 
 // The pieces to cut for one door. Convention: stiles run the door's full
-// height; rails run between the stiles; vertical mullions between the
-// rails; horizontal mullions between the vertical members. Every member is
-// as wide as the mullion, but the right stile, which is as wide as the
-// picture draws it (the mullion width plus the remainder of the division).
+// height; rails run between the stiles; the vertical mullions (muntins)
+// and the horizontal mullion (mid rail) as the construction builds them,
+// by default the vertical ones between the rails and the horizontal one
+// in pieces between the vertical members. Each member is as wide as the
+// construction makes it, by default the mullion's width, but the right
+// stile, which by default is as wide as the picture draws it (the
+// mullion width plus the remainder of the division).
 struct TCutPiece {
   std::string Name;
   std::int64_t Quantity = 0;
@@ -22,28 +26,41 @@ struct TCutPiece {
   // never dropped, and marked on the sheet. Judged before the allowances,
   // since a groove's depth does not make a missing opening real.
   bool AsDrawnEmpty = false;
+  // The timber's, when the construction names one: 0 and empty when not.
+  std::int64_t Thickness = 0;
+  std::string Material{};
   friend bool operator==(const TCutPiece&, const TCutPiece&) = default;
 };
 
 // Added to the drawing's sizes: Joint at each end of a member that joins
-// another (a tenon's length), Panel on each side of an opening (a groove's
-// depth). Each must lie within +/-2^32 so no sum can overflow.
+// another (a tenon's length), Panel on each side of an opening or a panel
+// (a groove's depth), Glass on each side of a glass (a rebate's depth,
+// negative for a clearance). Each must lie within +/-2^32 so no sum can
+// overflow.
 struct TAllowances {
   std::int64_t Joint = 0;
   std::int64_t Panel = 0;
+  std::int64_t Glass = 0;
   friend bool operator==(const TAllowances&, const TAllowances&) = default;
 };
 
 // In the order Stile, Top rail, Bottom rail, Vertical mullion, Horizontal
-// mullion, Upper opening, Lower opening; equal pieces merged. `spec` must
-// have passed the checks of ReadDoorSpec.
-std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& allowances);
+// mullion, the upper openings, the lower openings (named for what fills
+// them: "Upper opening", "Lower panel", "Upper glass"); equal pieces
+// merged. A stile is as long as the door and a horn at each end. `spec`
+// must have passed the checks of ReadDoorSpec.
+std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& allowances,
+                                   const TConstruction& construction = {});
 
-// Rows of the same name and sizes become one, with their quantities added,
-// at the place of the first; rows of quantity 0 go. (A job's list, which
-// also keeps the doors each row comes from, merges by itself:
-// MakeJobCutList.)
+// Rows of the same name, sizes and timber become one, with their
+// quantities added, at the place of the first; rows of quantity 0 go. (A
+// job's list, which also keeps the doors each row comes from, merges by
+// itself: MakeJobCutList.)
 std::vector<TCutPiece> MergeCutPieces(const std::vector<TCutPiece>& pieces);
+
+// Whether a piece names a timber, so a list's timber columns have
+// something to say.
+bool HasTimber(const TCutPiece& piece);
 
 // The width of the right stile as the picture draws it: the mullion width
 // plus what dividing the width into the sections leaves (negative when the

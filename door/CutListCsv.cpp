@@ -1,6 +1,14 @@
 #include "CutListCsv.h"
 
+#include <algorithm>
+
 namespace door {
+namespace {
+
+// The one place this file writes a length as text.
+std::string LengthText(std::int64_t length) { return std::to_string(length); }
+
+}  // namespace
 
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -13,12 +21,18 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view unit) {
-  std::string csv = "Piece,Quantity,Length,Width,Unit\r\n";
+  const bool timber = std::any_of(pieces.begin(), pieces.end(), HasTimber);
+  std::string csv = timber ? "Piece,Quantity,Length,Width,Unit,Thickness,Material\r\n"
+                           : "Piece,Quantity,Length,Width,Unit\r\n";
   const std::string unitField = CsvField(unit);
   for (const TCutPiece& piece : pieces) {
     csv += CsvField(piece.Name) + ',' + std::to_string(piece.Quantity) + ',' +
-           std::to_string(piece.Length) + ',' + std::to_string(piece.Width) + ',' + unitField +
-           "\r\n";
+           LengthText(piece.Length) + ',' + LengthText(piece.Width) + ',' + unitField;
+    if (timber) {
+      csv += ',' + (piece.Thickness != 0 ? LengthText(piece.Thickness) : std::string()) + ',' +
+             CsvField(piece.Material);
+    }
+    csv += "\r\n";
   }
   return csv;
 }

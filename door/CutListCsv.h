@@ -11,10 +11,15 @@ namespace door {
 // The cut list as CSV for spreadsheets and cut optimisers: the header
 // "Piece,Quantity,Length,Width,Unit", then one record per row, sizes as
 // plain whole numbers (a negative one with its minus sign), `unit` in
-// every record (empty for none). RFC 4180: CRLF after every record, a
-// field holding a comma, a quote or a line break quoted with its quotes
-// doubled. The bytes are UTF-8 as given, with no byte order mark, so the
-// first line is the header exactly.
+// every record (empty for none). When any piece names a timber
+// (HasTimber), the header goes on ",Thickness,Material" and every record
+// with its piece's (both empty for a piece without). With none, as for a
+// construction that names no timber, the file is the five columns alone,
+// byte for byte what it was before timber could be named, so the
+// original's door and the readers set up for it see no change. RFC 4180:
+// CRLF after every record, a field holding a comma, a quote or a line
+// break quoted with its quotes doubled. The bytes are UTF-8 as given,
+// with no byte order mark, so the first line is the header exactly.
 std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view unit);
 
 // One field as RFC 4180 writes it.

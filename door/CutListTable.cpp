@@ -1,28 +1,39 @@
 #include "CutListTable.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace door {
 namespace {
 
 constexpr double kPadding = 0.3;  // in font sizes
 
-using TRow = std::array<std::string, 4>;
+// A row's cells: four, or six with the timber's.
+using TRow = std::vector<std::string>;
+constexpr std::size_t kMaterialColumn = 5;
+
+// The one place this file writes a length as text.
+std::string LengthText(std::int64_t length) { return std::to_string(length); }
 
 std::vector<TRow> Rows(const std::vector<TCutPiece>& pieces) {
+  const bool timber = std::any_of(pieces.begin(), pieces.end(), HasTimber);
   std::vector<TRow> rows{{"Piece", "Qty", "Length", "Width"}};
+  if (timber) rows.front().insert(rows.front().end(), {"Thick", "Material"});
   for (const TCutPiece& piece : pieces) {
     rows.push_back({MarkedPieceName(piece), std::to_string(piece.Quantity),
-                    std::to_string(piece.Length), std::to_string(piece.Width)});
+                    LengthText(piece.Length), LengthText(piece.Width)});
+    if (timber) {
+      rows.back().push_back(piece.Thickness != 0 ? LengthText(piece.Thickness) : std::string());
+      rows.back().push_back(piece.Material);
+    }
   }
   return rows;
 }
 
-std::array<double, 4> ColumnWidths(const std::vector<TRow>& rows, const TTextMeasure& measure,
-                                   double size) {
-  std::array<double, 4> widths{};
+std::vector<double> ColumnWidths(const std::vector<TRow>& rows, const TTextMeasure& measure,
+                                 double size) {
+  std::vector<double> widths(rows.front().size());
   for (const TRow& row : rows) {
     for (std::size_t c = 0; c < row.size(); ++c) {
       widths[c] = std::max(widths[c], measure.Width(row[c], size) + 2 * kPadding * size);
@@ -31,8 +42,12 @@ std::array<double, 4> ColumnWidths(const std::vector<TRow>& rows, const TTextMea
   return widths;
 }
 
-double Sum(const std::array<double, 4>& widths) {
-  return widths[0] + widths[1] + widths[2] + widths[3];
+// Added from the left, as the table's edges are, so the total is the last
+// edge exactly.
+double Sum(const std::vector<double>& widths) {
+  double sum = 0;
+  for (const double width : widths) sum += width;
+  return sum;
 }
 
 }  // namespace
@@ -72,7 +87,7 @@ TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, const std
                                  const std::vector<std::string>& notes, TPagePoint topLeft,
                                  double width, const TTextMeasure& measure, double textSize) {
   const std::vector<TRow> rows = Rows(pieces);
-  const std::array<double, 4> columns = ColumnWidths(rows, measure, textSize);
+  const std::vector<double> columns = ColumnWidths(rows, measure, textSize);
   const double pad = kPadding * textSize;
   const double textH = measure.Height(textSize);
   const double rowH = textH + 2 * pad;
@@ -89,7 +104,7 @@ TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, const std
     double x = left;
     table.Rules.push_back({{left, y}, {left + tableW, y}});
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      const TAlign align = c == 0 ? TAlign::Left : TAlign::Right;
+      const TAlign align = c == 0 || c == kMaterialColumn ? TAlign::Left : TAlign::Right;
       table.Texts.push_back(
           {rows[r][c], {x + pad, y + pad, columns[c] - 2 * pad, textH}, textSize, align});
       x += columns[c];

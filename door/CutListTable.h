@@ -10,8 +10,9 @@
 namespace door {
 
 // The cut list as a ruled table on the sheet: a caption, the column heads
-// Piece, Qty, Length, Width, and one row a piece, sizes right-aligned; a
-// piece empty as drawn carries a "*" after its name. Below it the notes,
+// Piece, Qty, Length, Width, and, when a piece names a timber (HasTimber),
+// Thick and Material, then one row a piece, sizes right-aligned; a piece
+// empty as drawn carries a "*" after its name. Below it the notes,
 // each wrapped at word boundaries to `width`.
 struct TCutListTable {
   TBox Box;  // the table and its notes

@@ -11,15 +11,21 @@
 // (PaintDoorPicture) and hands the four summary lines (DoorSummaryLines) to
 // the text area. TRasterSurface turns rectangles into pixels for any 32-bit
 // buffer; the window supplies the buffer, the message function and the
-// lines. For taking a door away, MakeShopDrawing gives the same rectangles
-// in the door's units with chains of dimensions that add up, MakeCutList
-// the pieces to cut (CutListCsv writes them), and LayoutSheet places all
-// of it on a sheet of paper to scale, with the title block the drawing
-// details fill (TDrawingDetails), measuring texts with the painter's own
-// function so that none overlaps; ExportTarget names the file. A TJob
-// holds the doors of an order (Job.h); CheckDoorSpec is the checks alone,
+// lines. For taking a door away, a TConstruction beside the five numbers
+// says how it is made (member widths, what runs through, where the
+// division's remainder goes, horns, panels or glass, timber; Construction.h,
+// whose defaults are the original's door) and BuildDoor works out its
+// members and openings; from these MakeShopDrawing gives the rectangles in
+// the door's units with chains of dimensions that add up, MakeCutList the
+// pieces to cut (CutListCsv writes them), and LayoutSheet places all of it
+// on a sheet of paper to scale, with the notes and the title block the
+// drawing details fill (TDrawingDetails, which carries the construction),
+// measuring texts with the painter's own function so that none overlaps;
+// ExportTarget names the file. A TJob holds the doors of an order, each
+// with its own construction (Job.h); CheckDoorSpec is the checks alone,
 // for doors read from elsewhere than the fields.
 
+#include "Construction.h"
 #include "CutList.h"
 #include "CutListCsv.h"
 #include "DoorChecks.h"

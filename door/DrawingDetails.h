@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Construction.h"
 #include "CutList.h"
 #include "Length.h"
 
@@ -24,6 +25,9 @@ inline constexpr std::array kAllPapers = {TPaper::A4, TPaper::A3, TPaper::Letter
 // What the title block says beyond the door itself, typed in the Drawing
 // Details dialog and kept between runs. An empty Date stands for the day
 // the sheet is made (the window puts it in: the model reads no clock).
+// Construction is how the sheet's door is made: the workshop's standard
+// for the main window's door, and in a job the standard for doors added
+// to it (each door of a job keeps its own, TJobDoor).
 struct TDrawingDetails {
   std::string Job;
   std::string Customer;
@@ -38,6 +42,7 @@ struct TDrawingDetails {
   std::int32_t StepsPerUnit = 1;
   TAllowances Allowances;
   TPaper Paper = TPaper::A4;
+  TConstruction Construction{};
   friend bool operator==(const TDrawingDetails&, const TDrawingDetails&) = default;
 };
 

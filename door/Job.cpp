@@ -1,12 +1,23 @@
 #include "Job.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
 
 namespace door {
 
+TDrawingDetails SheetDetails(const TJob& job, const TJobDoor& door) {
+  TDrawingDetails sheet = job.Details;
+  sheet.DoorRef = door.Reference;
+  sheet.Construction = door.Construction;
+  return sheet;
+}
+
 TDrawingDetails SheetDetails(const TJob& job, const std::string& reference) {
+  const auto door = std::find_if(job.Doors.begin(), job.Doors.end(),
+                                 [&](const TJobDoor& d) { return d.Reference == reference; });
+  if (door != job.Doors.end()) return SheetDetails(job, *door);
   TDrawingDetails sheet = job.Details;
   sheet.DoorRef = reference;
   return sheet;
@@ -28,7 +39,7 @@ std::string NextDoorReference(const TJob& job) {
 }
 
 std::size_t AddDoor(TJob& job, const TDoorSpec& spec) {
-  job.Doors.push_back(TJobDoor{NextDoorReference(job), 1, spec});
+  job.Doors.push_back(TJobDoor{NextDoorReference(job), 1, spec, job.Details.Construction});
   return job.Doors.size() - 1;
 }
 

@@ -18,7 +18,8 @@ namespace door {
 struct TJobDoor {
   std::string Reference;  // the door's name on its sheet, "D3" say
   std::int32_t Quantity = 1;
-  TDoorSpec Spec;  // as it passed CheckDoorSpec
+  TDoorSpec Spec;                // as it passed CheckDoorSpec
+  TConstruction Construction{};  // its own, so doors of one job may be made differently
   friend bool operator==(const TJobDoor&, const TJobDoor&) = default;
 };
 
@@ -30,7 +31,12 @@ struct TJob {
   friend bool operator==(const TJob&, const TJob&) = default;
 };
 
-// The job's details as the sheet of the door named `reference` takes them.
+// The job's details as the sheet of `door` takes them: its reference and
+// its own construction.
+TDrawingDetails SheetDetails(const TJob& job, const TJobDoor& door);
+
+// The same for the first door named `reference`; with no door of that
+// name, the job's standard construction.
 TDrawingDetails SheetDetails(const TJob& job, const std::string& reference);
 
 // A reference no door of the job has yet: "D" and the lowest number from
@@ -38,7 +44,8 @@ TDrawingDetails SheetDetails(const TJob& job, const std::string& reference);
 // D1, D2, D3 ...
 std::string NextDoorReference(const TJob& job);
 
-// Appends `spec` as one door under NextDoorReference. Returns its index.
+// Appends `spec` as one door under NextDoorReference, made as the job's
+// standard construction (its Details' Construction). Returns its index.
 std::size_t AddDoor(TJob& job, const TDoorSpec& spec);
 
 // Each operation returns false, changing nothing, when the index is out of

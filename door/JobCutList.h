@@ -9,8 +9,9 @@
 namespace door {
 
 // The job's cut list: every piece of every door (its cut list, with the
-// job's allowances) times the door's quantity, merged where name and sizes
-// agree, each with the references of the doors it comes from.
+// job's allowances and the door's own construction) times the door's
+// quantity, merged where name, sizes and timber agree, each with the
+// references of the doors it comes from.
 struct TJobCutPiece {
   TCutPiece Piece;                 // Quantity over the whole job
   std::vector<std::string> Doors;  // in the job's order, each once

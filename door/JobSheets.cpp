@@ -10,27 +10,48 @@ namespace door {
 namespace {
 
 // The columns' edges, as parts of the printable width: Piece, Qty, Length
-// and Width, then a gap before the doors, which have the rest.
-constexpr double kQuantityLeft = 0.30, kLengthLeft = 0.38, kWidthLeft = 0.48, kWidthRight = 0.58;
-constexpr double kDoorsLeft = 0.62;
+// and Width, the timber's Thick and Material when the list has them, then
+// a gap before the doors, which have the rest.
+struct TColumns {
+  double Quantity, Length, Width, WidthRight, Thick, Material, MaterialRight, Doors;
+};
+constexpr TColumns kColumns{0.30, 0.38, 0.48, 0.58, 0.58, 0.58, 0.58, 0.62};
+constexpr TColumns kTimberColumns{0.22, 0.29, 0.38, 0.47, 0.56, 0.58, 0.74, 0.77};
 
-// One line's cells at `y`; the empty ones are left out.
+const TColumns& ColumnsOf(const TJobCutListSheets& sheets) {
+  return sheets.Timber ? kTimberColumns : kColumns;
+}
+
+// A line's cells; the empty ones are left out.
+struct TCells {
+  std::string Piece{}, Quantity{}, Length{}, Width{}, Thick{}, Material{}, Doors{};
+};
+
+// The one place this file writes a length as text.
+std::string LengthText(std::int64_t length) { return std::to_string(length); }
+
 void AddRow(std::vector<TSheetText>& into, const TJobCutListSheets& sheets, double y,
-            const std::string& piece, const std::string& quantity, const std::string& length,
-            const std::string& width, const std::string& doors) {
+            const TCells& cells) {
   const TBox& room = sheets.Printable;
-  const auto cell = [&](double from, double to, const std::string& text, TAlign align) {
+  const TColumns& at = ColumnsOf(sheets);
+  const auto cell = [&](double from, double to, const std::string& text, TAlign align,
+                        bool elide = false) {
     if (text.empty()) return;
     into.push_back({text,
                     {room.X + from * room.W, y, (to - from) * room.W, sheets.LineHeight},
                     sheets.TextSize,
-                    align});
+                    align,
+                    false,
+                    elide});
   };
-  cell(0, kQuantityLeft, piece, TAlign::Left);
-  cell(kQuantityLeft, kLengthLeft, quantity, TAlign::Right);
-  cell(kLengthLeft, kWidthLeft, length, TAlign::Right);
-  cell(kWidthLeft, kWidthRight, width, TAlign::Right);
-  cell(kDoorsLeft, 1, doors, TAlign::Left);
+  cell(0, at.Quantity, cells.Piece, TAlign::Left);
+  cell(at.Quantity, at.Length, cells.Quantity, TAlign::Right);
+  cell(at.Length, at.Width, cells.Length, TAlign::Right);
+  cell(at.Width, at.WidthRight, cells.Width, TAlign::Right);
+  cell(at.WidthRight, at.Thick, cells.Thick, TAlign::Right);
+  // A material is any text: one too long for its column is cut short.
+  cell(at.Material, at.MaterialRight, cells.Material, TAlign::Left, true);
+  cell(at.Doors, 1, cells.Doors, TAlign::Left);
 }
 
 std::string Joined(const std::vector<std::string>& references) {
@@ -57,6 +78,8 @@ std::int64_t TJobCutListSheets::Sheets() const {
 TJobCutListSheets LayoutJobCutList(const TJob& job, const TTextMeasure& measure) {
   TJobCutListSheets sheets;
   sheets.List = MakeJobCutList(job, job.Details.Allowances);
+  sheets.Timber = std::any_of(sheets.List.begin(), sheets.List.end(),
+                              [](const TJobCutPiece& row) { return HasTimber(row.Piece); });
   sheets.Unit = job.Details.Unit;
   sheets.Paper = job.Details.Paper;
   const TPaperSize paper = PaperPoints(sheets.Paper);
@@ -70,7 +93,7 @@ TJobCutListSheets LayoutJobCutList(const TJob& job, const TTextMeasure& measure)
   const double room = sheets.Printable.H / sheets.LineHeight - kLinesAboveList;
   sheets.LinesPerSheet = static_cast<std::size_t>(std::max(1.0, std::floor(room) - 1));
 
-  const double doorsWidth = (1 - kDoorsLeft) * sheets.Printable.W;
+  const double doorsWidth = (1 - ColumnsOf(sheets).Doors) * sheets.Printable.W;
   for (std::size_t piece = 0; piece < sheets.List.size(); ++piece) {
     const std::vector<std::string> wrapped =
         WrapText(Joined(sheets.List[piece].Doors), doorsWidth, measure, kSheetTextSize);
@@ -94,8 +117,9 @@ TJobCutListSheet JobCutListSheet(const TJobCutListSheets& sheets, std::int64_t i
        TAlign::Left});
   const std::string_view unitText = UnitText(sheets.Unit);
   const std::string unit = unitText.empty() ? std::string() : " (" + std::string(unitText) + ")";
-  AddRow(page.Bold, sheets, room.Y + 1.5 * h, "Piece", "Qty", "Length" + unit, "Width" + unit,
-         "Doors");
+  AddRow(page.Bold, sheets, room.Y + 1.5 * h,
+         {"Piece", "Qty", "Length" + unit, "Width" + unit, sheets.Timber ? "Thick" + unit : "",
+          sheets.Timber ? "Material" : "", "Doors"});
 
   const std::size_t first =
       static_cast<std::size_t>(std::max<std::int64_t>(0, index)) * sheets.LinesPerSheet;
@@ -104,12 +128,14 @@ TJobCutListSheet JobCutListSheet(const TJobCutListSheets& sheets, std::int64_t i
     const TJobCutListSheets::TLine& line = sheets.Lines[i];
     const double y = room.Y + (kLinesAboveList + static_cast<double>(i - first)) * h;
     if (!line.First) {
-      AddRow(page.Texts, sheets, y, {}, {}, {}, {}, line.Doors);
+      AddRow(page.Texts, sheets, y, {.Doors = line.Doors});
       continue;
     }
     const TCutPiece& piece = sheets.List[line.Piece].Piece;
-    AddRow(page.Texts, sheets, y, MarkedPieceName(piece), std::to_string(piece.Quantity),
-           std::to_string(piece.Length), std::to_string(piece.Width), line.Doors);
+    AddRow(page.Texts, sheets, y,
+           {MarkedPieceName(piece), std::to_string(piece.Quantity), LengthText(piece.Length),
+            LengthText(piece.Width), piece.Thickness != 0 ? LengthText(piece.Thickness) : "",
+            piece.Material, line.Doors});
   }
   return page;
 }

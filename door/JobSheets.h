@@ -17,8 +17,9 @@ namespace door {
 // title block which door it is ("D3, 2 off, sheet 3 of 12"), then the
 // job's cut list on sheets of its own. This lays the cut list's sheets out
 // as texts in boxes, on the job's paper upright within the sheet's
-// margins: a heading, the column heads Piece, Qty, Length, Width and
-// Doors, then a line a piece, its doors wrapped at blanks into as many
+// margins: a heading, the column heads Piece, Qty, Length, Width (with
+// Thick and Material after them when a piece names a timber) and Doors,
+// then a line a piece, its doors wrapped at blanks into as many
 // lines as they need; what does not fit goes on over the next sheet, a
 // piece's doors too. A sheet's texts are made when it is asked for, so a
 // long job holds its lines and never all its pages.
@@ -32,6 +33,7 @@ struct TJobCutListSheets {
   };
 
   std::vector<TJobCutPiece> List;
+  bool Timber = false;  // a piece names one, so the list has its columns
   TUnit Unit = TUnit::None;
   TPaper Paper = TPaper::A4;
   double Width = 0, Height = 0;  // the paper upright, in points

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "DrawingScale.h"
 #include "ShopDrawing.h"
@@ -61,6 +62,57 @@ TDimensionLayout Filling(const TShopDrawing& drawing, const TBox& area, const TT
   return layout;
 }
 
+// The one place this file writes a length as text.
+std::string LengthText(std::int64_t length) { return std::to_string(length); }
+
+// "Joint allowance 25 at each joining end; panel allowance 8 on each side
+// of an opening", with the glass's own allowance where a row is glass;
+// nothing when no allowance applies.
+std::optional<std::string> AllowancesNote(const TAllowances& allowances,
+                                          const TConstruction& construction) {
+  const bool glass = construction.Upper == TInfill::Glass || construction.Lower == TInfill::Glass;
+  const auto grooved = [&](TInfill infill) {
+    return construction.Upper == infill || construction.Lower == infill;
+  };
+  const bool opening = grooved(TInfill::Opening), panel = grooved(TInfill::Panel);
+  const bool panelApplies = (opening || panel) && allowances.Panel != 0;
+  const bool glassApplies = glass && allowances.Glass != 0;
+  if (allowances.Joint == 0 && !panelApplies && !glassApplies) return std::nullopt;
+  std::string note = "Joint allowance " + LengthText(allowances.Joint) + " at each joining end";
+  if (opening || panel) {
+    note += "; panel allowance " + LengthText(allowances.Panel) + " on each side of " +
+            (opening && panel ? "an opening or a panel"
+             : panel          ? "a panel"
+                              : "an opening");
+  }
+  if (glass) {
+    note += "; glass allowance " + LengthText(allowances.Glass) + " on each side of the glass";
+  }
+  return note;
+}
+
+// "Oak, 45 thick"; nothing for a timber not given.
+std::optional<std::string> TimberText(const TTimber& timber) {
+  if (timber.Material.empty() && timber.Thickness == 0) return std::nullopt;
+  std::string text = timber.Material;
+  if (timber.Thickness != 0) {
+    text += (text.empty() ? "" : ", ") + LengthText(timber.Thickness) + " thick";
+  }
+  return text;
+}
+
+// "Frame timber Oak, 45 thick; panel timber Oak, 18 thick"; the panels'
+// only when a row has panels.
+std::optional<std::string> TimberNote(const TConstruction& construction) {
+  const bool panels = construction.Upper == TInfill::Panel || construction.Lower == TInfill::Panel;
+  const std::optional<std::string> frame = TimberText(construction.Frame);
+  const std::optional<std::string> panel = panels ? TimberText(construction.Panels) : std::nullopt;
+  if (!frame && !panel) return std::nullopt;
+  if (!panel) return "Frame timber " + *frame;
+  if (!frame) return "Panel timber " + *panel;
+  return "Frame timber " + *frame + "; panel timber " + *panel;
+}
+
 std::string CutListCaption(TUnit unit) {
   const std::string_view text = UnitText(unit);
   return text.empty() ? "Cut list" : "Cut list, sizes in " + std::string(text);
@@ -69,15 +121,20 @@ std::string CutListCaption(TUnit unit) {
 }  // namespace
 
 std::vector<std::string> SheetNotes(const TDoorSpec& spec, const TAllowances& allowances,
-                                    const std::vector<TCutPiece>& pieces) {
+                                    const std::vector<TCutPiece>& pieces,
+                                    const TConstruction& construction) {
   std::vector<std::string> notes{
-      "Stiles run through; rails between stiles; mullions between rails"};
-  if (auto remainder = RemainderNote(spec)) notes.push_back(*remainder);
-  if (allowances.Joint != 0 || allowances.Panel != 0) {
-    notes.push_back("Joint allowance " + std::to_string(allowances.Joint) +
-                    " at each joining end; panel allowance " + std::to_string(allowances.Panel) +
-                    " on each side of an opening");
+      construction.Build == TBuild::MuntinsThrough
+          ? "Stiles run through; rails between stiles; mullions between rails"
+          : "Stiles run through; rails between stiles; mid rail through between the stiles; "
+            "muntins between the rails and the mid rail"};
+  if (auto remainder = RemainderNote(spec, construction)) notes.push_back(*remainder);
+  if (auto allowed = AllowancesNote(allowances, construction)) notes.push_back(*allowed);
+  if (construction.Horn != 0) {
+    notes.push_back("Horns " + LengthText(construction.Horn) +
+                    " at each end of each stile, cut off after glueing");
   }
+  if (auto timber = TimberNote(construction)) notes.push_back(*timber);
   if (std::any_of(pieces.begin(), pieces.end(),
                   [](const TCutPiece& piece) { return piece.AsDrawnEmpty; })) {
     notes.emplace_back(kEmptyPieceNote);
@@ -105,8 +162,9 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
   const TTitleBlock draftBlock = LayoutTitleBlock(draft, program, {p.Right(), p.Bottom()}, measure,
                                                   kSheetTextSize, kSheetSmallSize);
 
-  sheet.Pieces = MakeCutList(spec, details.Allowances);
-  const std::vector<std::string> notes = SheetNotes(spec, details.Allowances, sheet.Pieces);
+  sheet.Pieces = MakeCutList(spec, details.Allowances, details.Construction);
+  const std::vector<std::string> notes =
+      SheetNotes(spec, details.Allowances, sheet.Pieces, details.Construction);
   const std::string caption = CutListCaption(details.Unit);
   const double besideW = p.W - titleW - kGap;
   const bool beside = CutListTableWidth(sheet.Pieces, measure, kSheetTextSize) <= besideW;
@@ -124,7 +182,7 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
   const double bandTop = std::min(sheet.CutList.Box.Y, draftBlock.Box.Y);
   sheet.DrawingArea = {p.X, p.Y, p.W, std::max(0.0, bandTop - kGap - p.Y)};
 
-  const TShopDrawing drawing = MakeShopDrawing(spec);
+  const TShopDrawing drawing = MakeShopDrawing(spec, details.Construction);
   const double pointsPerUnit = PointsPerStep(details);
   if (pointsPerUnit > 0) {
     sheet.Drawing = AtStandardScale(drawing, pointsPerUnit, details.Unit, sheet.DrawingArea, measure,

@@ -43,8 +43,8 @@ inline constexpr double kSheetSmallSize = 6;
 inline constexpr double kSheetMargin = 15 * 72 / 25.4;
 
 // `spec` must have passed the checks; `details` carries the date to show
-// (empty is shown empty); `program` is the name and version for the title
-// block's last row.
+// (empty is shown empty) and the door's construction; `program` is the name and version for the
+// title block's last row.
 TSheet LayoutSheet(const TDoorSpec& spec, const TDrawingDetails& details,
                    const std::string& program, const TTextMeasure& measure);
 
@@ -52,10 +52,12 @@ TSheet LayoutSheet(const TDoorSpec& spec, const TDrawingDetails& details,
 TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
                          const std::string& program, const TTextMeasure& measure, bool landscape);
 
-// The notes under the cut list: the convention, where the division's
-// remainder went, the allowances when there are any, and what the mark
-// means when a piece carries it.
+// The notes under the cut list: the convention (what runs through), where
+// the division's remainder went, the allowances when there are any, the
+// horns, the timber when named, and what the mark means when a piece
+// carries it. `construction` is the one the pieces were listed for.
 std::vector<std::string> SheetNotes(const TDoorSpec& spec, const TAllowances& allowances,
-                                    const std::vector<TCutPiece>& pieces);
+                                    const std::vector<TCutPiece>& pieces,
+                                    const TConstruction& construction = {});
 
 }  // namespace door

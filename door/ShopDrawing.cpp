@@ -1,57 +1,102 @@
 #include "ShopDrawing.h"
 
 #include <algorithm>
-
-#include "CutList.h"
+#include <cstddef>
 
 namespace door {
 namespace {
 
+// The one place this file writes a length as text.
+std::string LengthText(std::int64_t length) { return std::to_string(length); }
+
 TDimension Dimension(TSide side, int group, std::int64_t from, std::int64_t to) {
-  return {side, group, from, to, to - from, std::to_string(to - from)};
+  return {side, group, from, to, to - from, LengthText(to - from)};
+}
+
+// The members as built, in the order TShopDrawing::Rects gives them.
+void AddMembers(const TBuiltDoor& door, const TDoorSpec& spec, TBuild build,
+                std::vector<TUnitRect>& rects) {
+  const std::int64_t doorW = spec.DoorW;
+  const std::int64_t doorH = spec.DoorH;
+  const std::int64_t between = doorW - door.RightStileW;  // the right stile's inner edge
+  const std::int64_t bottomRailY = doorH - door.BottomRailW;
+  rects.push_back({0, 0, door.LeftStileW, doorH});
+  rects.push_back({between, 0, doorW, doorH});
+  rects.push_back({door.LeftStileW, 0, between, door.TopRailW});
+  rects.push_back({door.LeftStileW, bottomRailY, between, doorH});
+
+  std::vector<std::int64_t> muntinX;  // each muntin's left edge
+  for (std::size_t i = 0; i + 1 < door.OpeningX.size(); ++i) {
+    muntinX.push_back(door.OpeningX[i] + door.OpeningW[i]);
+  }
+  if (build == TBuild::MuntinsThrough) {
+    for (const std::int64_t x : muntinX) {
+      rects.push_back({x, door.TopRailW, x + door.MuntinW, bottomRailY});
+    }
+    for (std::size_t i = 0; i < door.OpeningX.size(); ++i) {
+      const std::int64_t x = door.OpeningX[i];
+      rects.push_back({x, door.MidRailY, x + door.OpeningW[i], door.LowerY});
+    }
+    return;
+  }
+  rects.push_back({door.LeftStileW, door.MidRailY, between, door.LowerY});
+  for (const std::int64_t x : muntinX) {
+    rects.push_back({x, door.TopRailW, x + door.MuntinW, door.MidRailY});
+    rects.push_back({x, door.LowerY, x + door.MuntinW, bottomRailY});
+  }
+}
+
+// "96 (95 + 1)": a stile's width with its share, or the width alone when
+// it has none.
+std::string WithShare(std::int64_t base, std::int64_t share) {
+  if (share == 0) return LengthText(base);
+  const std::string change = share > 0 ? " + " + LengthText(share) : " - " + LengthText(-share);
+  return LengthText(base + share) + " (" + LengthText(base) + change + ")";
 }
 
 }  // namespace
 
-TShopDrawing MakeShopDrawing(const TDoorSpec& spec) {
+TShopDrawing MakeShopDrawing(const TDoorSpec& spec, const TConstruction& construction) {
   const std::int64_t doorW = spec.DoorW;
   const std::int64_t doorH = spec.DoorH;
-  const std::int64_t mullion = spec.MullionW;
   const std::int64_t hob = spec.MullionHOB;
-  const std::int64_t section = SectionW(spec);
+  const TBuiltDoor door = BuildDoor(spec, construction);
+  const std::size_t frames = door.OpeningX.size();
 
   TShopDrawing drawing;
   drawing.Rects.push_back({0, 0, doorW, doorH});
-  for (std::int64_t i = 0; i < spec.Frames; ++i) {
-    const std::int64_t x = mullion + i * (mullion + section);
-    drawing.Rects.push_back({x, mullion, x + section, doorH - hob - mullion});
-    drawing.Rects.push_back({x, doorH - hob, x + section, doorH - mullion});
+  for (std::size_t i = 0; i < frames; ++i) {
+    const std::int64_t x = door.OpeningX[i];
+    const std::int64_t right = x + door.OpeningW[i];
+    drawing.Rects.push_back({x, door.UpperY, right, door.MidRailY});
+    drawing.Rects.push_back({x, door.LowerY, right, doorH - door.BottomRailW});
   }
+  if (!OriginalFrame(construction)) AddMembers(door, spec, construction.Build, drawing.Rects);
 
   auto& dimensions = drawing.Dimensions;
-  dimensions.push_back(Dimension(TSide::Bottom, 0, 0, mullion));
-  for (std::int64_t i = 0; i < spec.Frames; ++i) {
-    const std::int64_t x = mullion + i * (mullion + section);
-    dimensions.push_back(Dimension(TSide::Bottom, 0, x, x + section));
-    if (i + 1 < spec.Frames) {
-      dimensions.push_back(Dimension(TSide::Bottom, 0, x + section, x + section + mullion));
+  dimensions.push_back(Dimension(TSide::Bottom, 0, 0, door.LeftStileW));
+  for (std::size_t i = 0; i < frames; ++i) {
+    const std::int64_t x = door.OpeningX[i];
+    const std::int64_t right = x + door.OpeningW[i];
+    dimensions.push_back(Dimension(TSide::Bottom, 0, x, right));
+    if (i + 1 < frames) {
+      dimensions.push_back(Dimension(TSide::Bottom, 0, right, right + door.MuntinW));
     }
   }
-  dimensions.push_back(Dimension(TSide::Bottom, 0, doorW - RightStileW(spec), doorW));
+  dimensions.push_back(Dimension(TSide::Bottom, 0, doorW - door.RightStileW, doorW));
   dimensions.push_back(Dimension(TSide::Bottom, 1, 0, doorW));
 
   // Up the height, each from its lower edge to its upper one in the
   // picture's y (so To - From is the length, y growing downward).
-  const std::int64_t mullionTop = doorH - hob - mullion;
-  dimensions.push_back(Dimension(TSide::Left, 0, doorH - mullion, doorH));
-  dimensions.push_back(Dimension(TSide::Left, 0, doorH - hob, doorH - mullion));
-  dimensions.push_back(Dimension(TSide::Left, 0, mullionTop, doorH - hob));
-  dimensions.push_back(Dimension(TSide::Left, 0, mullion, mullionTop));
-  dimensions.push_back(Dimension(TSide::Left, 0, 0, mullion));
+  dimensions.push_back(Dimension(TSide::Left, 0, doorH - door.BottomRailW, doorH));
+  dimensions.push_back(Dimension(TSide::Left, 0, door.LowerY, doorH - door.BottomRailW));
+  dimensions.push_back(Dimension(TSide::Left, 0, door.MidRailY, door.LowerY));
+  dimensions.push_back(Dimension(TSide::Left, 0, door.UpperY, door.MidRailY));
+  dimensions.push_back(Dimension(TSide::Left, 0, 0, door.UpperY));
   dimensions.push_back(Dimension(TSide::Left, 1, doorH - hob, doorH));
   dimensions.push_back(Dimension(TSide::Left, 2, 0, doorH));
 
-  drawing.RemainderNote = RemainderNote(spec);
+  drawing.RemainderNote = RemainderNote(spec, construction);
   return drawing;
 }
 
@@ -66,15 +111,33 @@ TUnitBounds DrawnBounds(const std::vector<TUnitRect>& rects) {
   return b;
 }
 
-std::optional<std::string> RemainderNote(const TDoorSpec& spec) {
-  const std::int64_t left = RightStileW(spec) - spec.MullionW;
+std::optional<std::string> RemainderNote(const TDoorSpec& spec, const TConstruction& construction) {
+  const TBuiltDoor door = BuildDoor(spec, construction);
+  const std::int64_t left = door.Remainder;
   if (left == 0) return std::nullopt;
-  // A negative remainder (the sections come out negative and the division
-  // truncates toward zero) narrows the stile.
-  const std::string change = left > 0 ? " + " + std::to_string(left) + " left over"
-                                      : " - " + std::to_string(-left) + " short";
-  return "Right stile " + std::to_string(RightStileW(spec)) + ": " + std::to_string(spec.MullionW) +
-         change + " by dividing the width into " + std::to_string(spec.Frames) + " openings";
+  const std::string division =
+      " by dividing the width into " + std::to_string(spec.Frames) + " openings";
+  // A negative remainder (the openings come out negative and the division
+  // truncates toward zero) narrows what takes it.
+  const std::string amount =
+      left > 0 ? LengthText(left) + " left over" : LengthText(-left) + " short";
+  switch (construction.Remainder) {
+    case TRemainder::RightStile:
+      return "Right stile " + LengthText(door.RightStileW) + ": " +
+             LengthText(door.RightStileBase) + (left > 0 ? " + " : " - ") + amount + division;
+    case TRemainder::Stiles:
+      return "Stiles share the " + amount + division + ": left " +
+             WithShare(door.LeftStileBase, door.LeftStileW - door.LeftStileBase) + ", right " +
+             WithShare(door.RightStileBase, door.RightStileW - door.RightStileBase);
+    case TRemainder::Openings: {
+      const std::int64_t count = left > 0 ? left : -left;
+      const std::string which = count == 1 ? "the leftmost opening"
+                                           : "the " + std::to_string(count) + " leftmost openings";
+      return "The " + amount + division + (left > 0 ? " widens " : " narrows ") + which + " to " +
+             LengthText(door.OpeningW.front());
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace door

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Construction.h"
 #include "DoorSpec.h"
 
 namespace door {
@@ -41,12 +42,19 @@ struct TDimension {
 };
 
 struct TShopDrawing {
-  // The outline, then the upper and lower opening of each section.
+  // The outline, then the upper and lower opening of each section. A frame
+  // other than the original's (OriginalFrame) is drawn as built after
+  // them, so its joints show: the stiles (left, right), the top and bottom
+  // rail between them, then what runs through (each muntin from rail to
+  // rail, or the mid rail from stile to stile), then what stops against it
+  // (the mid rail's pieces from left to right, or each muntin's piece above
+  // the mid rail and below it).
   std::vector<TUnitRect> Rects;
-  // Below: left stile, opening, mullion, ..., opening, right stile (as
-  // wide as the picture draws it), then the overall width. Left: bottom
-  // rail, lower opening, mullion, upper opening, top rail, then the
-  // mullion's height above the base, then the overall height.
+  // Below: left stile, opening, mullion, ..., opening, right stile (each
+  // as wide as drawn, with its share of the remainder), then the overall
+  // width. Left: bottom rail, lower opening, mullion, upper opening, top
+  // rail, then the mullion's height above the base, then the overall
+  // height.
   std::vector<TDimension> Dimensions;
   // Where the division's remainder went, when it leaves one.
   std::optional<std::string> RemainderNote;
@@ -62,10 +70,12 @@ TUnitBounds DrawnBounds(const std::vector<TUnitRect>& rects);
 
 // `spec` must have passed the checks of ReadDoorSpec. Every coordinate is
 // 64-bit, so no valid door overflows.
-TShopDrawing MakeShopDrawing(const TDoorSpec& spec);
+TShopDrawing MakeShopDrawing(const TDoorSpec& spec, const TConstruction& construction = {});
 
 // "Right stile 38: 35 + 3 left over by dividing the width into 4
-// openings"; nothing when the width divides evenly.
-std::optional<std::string> RemainderNote(const TDoorSpec& spec);
+// openings", or where else the construction puts the remainder; nothing
+// when the width divides evenly.
+std::optional<std::string> RemainderNote(const TDoorSpec& spec,
+                                         const TConstruction& construction = {});
 
 }  // namespace door

@@ -13,9 +13,11 @@
 // with exactly the summary of what was typed, issues the rectangles of the
 // door's layout, and leaves the pixels a plain painter of those rectangles
 // would; its shop drawing's dimensions measure what they say and add up to
-// the door, and on its sheet (byte 5 also picks the unit, the paper and the
-// allowances) no text overlaps another, a line, the title block or the
-// margins.
+// the door, as the original builds it and as a construction picked by a
+// hash of the whole input builds it (so every seed stays an input as it
+// was), and on its sheet (byte 5 also picks the unit, the paper and the
+// allowances; the hash whether the door is the original's or built so) no
+// text overlaps another, a line, the title block or the margins.
 
 #include <cmath>
 #include <cstddef>
@@ -27,6 +29,7 @@
 
 #include "Door.h"
 #include "FuzzCheck.h"
+#include "RandomConstruction.h"
 #include "ReferenceFieldText.h"
 #include "SheetOverlaps.h"
 #include "TestSurfaces.h"
@@ -280,12 +283,17 @@ void CheckPassingPress(const TPressInput& input, const door::TDoorSpec& drawn,
   Require(buffer.Holds(expected.data()), "the raster holds the rectangles' pixels");
 }
 
-// The shop drawing of any door that passed: its values are its lengths,
-// each chain adds up to its total, and on the sheet, with no unit and in
-// millimetres, no text overlaps another, a line, the title block or the
-// margins.
-void CheckShopDrawing(const door::TDoorSpec& spec, std::uint8_t choice) {
-  const door::TShopDrawing drawing = door::MakeShopDrawing(spec);
+// FNV-1a over the whole input.
+std::uint64_t InputHash(const std::uint8_t* data, std::size_t size) {
+  std::uint64_t hash = 0xCBF29CE484222325u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 0x100000001B3u;
+  return hash;
+}
+
+// The shop drawing's values are its lengths and each chain adds up to its
+// total.
+void CheckChains(const door::TDoorSpec& spec, const door::TConstruction& construction) {
+  const door::TShopDrawing drawing = door::MakeShopDrawing(spec, construction);
   std::int64_t chains[2] = {0, 0};
   for (const door::TDimension& dimension : drawing.Dimensions) {
     Require(dimension.Value == dimension.To - dimension.From &&
@@ -295,12 +303,23 @@ void CheckShopDrawing(const door::TDoorSpec& spec, std::uint8_t choice) {
     if (dimension.Group == 0) chains[side] += dimension.Value;
   }
   Require(chains[0] == spec.DoorW && chains[1] == spec.DoorH, "the chains add up to the door");
+}
+
+// The shop drawing of any door that passed, as the original builds it and
+// as `construction` does, and on the sheet of one of them, with no unit
+// and in millimetres, no text overlaps another, a line, the title block or
+// the margins.
+void CheckShopDrawing(const door::TDoorSpec& spec, std::uint8_t choice, std::uint64_t hash) {
+  const door::TConstruction construction = doortest::RandomConstruction(hash, spec);
+  CheckChains(spec, {});
+  CheckChains(spec, construction);
 
   const door::TTextMeasure measure = doortest::FixedAdvanceMeasure();
   door::TDrawingDetails details;
   details.Unit = (choice & 1) != 0 ? door::TUnit::Mm : door::TUnit::None;
   details.Paper = (choice & 2) != 0 ? door::TPaper::Letter : door::TPaper::A4;
   details.Allowances = {.Joint = choice >> 4, .Panel = (choice >> 2) & 3};
+  if ((hash >> 63) != 0) details.Construction = construction;
   const door::TSheet sheet = door::LayoutSheet(spec, details, "Door Sketch", measure);
   const std::vector<std::string> faults = doortest::SheetFaults(sheet, measure);
   Require(faults.empty(), faults.empty() ? "" : faults.front().c_str());
@@ -353,6 +372,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckPassingPress(input, *drawn, plain, events, surface.Rects, buffer);
-  CheckShopDrawing(plain, data[5]);
+  CheckShopDrawing(plain, data[5], InputHash(data, size));
   return 0;
 }

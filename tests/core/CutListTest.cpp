@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 #include "CutList.h"
 #include "CutListCsv.h"
+#include "CutPiecePrint.h"
 #include "RowName.h"
 
 namespace door {
-
-void PrintTo(const TCutPiece& piece, std::ostream* out) {
-  *out << piece.Name << " x" << piece.Quantity << " " << piece.Length << " x " << piece.Width
-       << (piece.AsDrawnEmpty ? " (empty as drawn)" : "");
-}
-
 namespace {
 
 constexpr TDoorSpec kInitial{

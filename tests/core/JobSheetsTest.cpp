@@ -25,6 +25,16 @@ TJob JobOf(int count, const std::string& prefix, bool distinct, TPaper paper) {
   return job;
 }
 
+// JobOf(12, "Door-", false, A4) with every second door in an oak frame
+// 45 thick.
+TJob TimberedJob() {
+  TJob job = JobOf(12, "Door-", false, TPaper::A4);
+  for (std::size_t i = 1; i < job.Doors.size(); i += 2) {
+    job.Doors[i].Construction.Frame = {"Oak", 45};
+  }
+  return job;
+}
+
 // Lines one below another touch, each box's bottom the next one's top
 // give or take a rounding: a millionth of a point in from each edge.
 TBox Inset(const TBox& box) {
@@ -111,7 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
         TCutListSheetsCase{"continues_onto_a_second_sheet", JobOf(20, "D", true, TPaper::A4), 74,
                            92, 1, 2},
         TCutListSheetsCase{"a3_holds_more", JobOf(20, "D", true, TPaper::A3), 111, 88, 1, 1},
-        TCutListSheetsCase{"no_doors", JobOf(0, "D", false, TPaper::A4), 74, 0, 0, 1}),
+        TCutListSheetsCase{"no_doors", JobOf(0, "D", false, TPaper::A4), 74, 0, 0, 1},
+        // Twelve doors, half of them in oak: the doors column 0.23 of the
+        // width, 24 characters, three doors to a line. A door's eight
+        // pieces with no timber named, six rows of two lines; their openings
+        // (oak is the frame's) from all twelve doors in five lines each;
+        // the six frame pieces again in oak, in two lines each: 34.
+        TCutListSheetsCase{"timber_columns", TimberedJob(), 74, 34, 2, 1}),
     doortest::TRowName{});
 
 TEST(JobSheets, SheetsAreNumberedDoorsFirstThenTheCutList) {
@@ -139,6 +155,29 @@ TEST(JobSheets, HeadsNameTheUnit) {
   for (const TSheetText& text : JobCutListSheet(cutList, 0, 2, 2).Bold) heads.push_back(text.Text);
   EXPECT_EQ(heads, (std::vector<std::string>{"Cut list of the job: sheet 2 of 2", "Piece", "Qty",
                                              "Length (mm)", "Width (mm)", "Doors"}));
+}
+
+// A timber named in any door gives the list its columns; a row without
+// one leaves them empty.
+TEST(JobSheets, TimberHasColumnsOfItsOwn) {
+  TJob job = TimberedJob();
+  job.Details.Unit = TUnit::Mm;
+  const TJobCutListSheets cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
+  const TJobCutListSheet sheet = JobCutListSheet(cutList, 0, 13, 13);
+  std::vector<std::string> heads, first;
+  for (const TSheetText& text : sheet.Bold) heads.push_back(text.Text);
+  for (std::size_t i = 0; i < 6; ++i) first.push_back(sheet.Texts[i].Text);
+  EXPECT_EQ(heads, (std::vector<std::string>{"Cut list of the job: sheet 13 of 13", "Piece", "Qty",
+                                             "Length (mm)", "Width (mm)", "Thick (mm)", "Material",
+                                             "Doors"}));
+  // Door-1's stiles, no timber named: straight on to its doors.
+  EXPECT_EQ(first, (std::vector<std::string>{"Stile", "12", "2100", "35", "Door-1, Door-3, Door-5,",
+                                             "Door-7, Door-9, Door-11"}));
+  const auto oak = std::find_if(sheet.Texts.begin(), sheet.Texts.end(),
+                                [](const TSheetText& text) { return text.Text == "Oak"; });
+  ASSERT_NE(oak, sheet.Texts.end());
+  EXPECT_EQ((oak - 1)->Text, "45");
+  EXPECT_TRUE(oak->Elide);
 }
 
 }  // namespace

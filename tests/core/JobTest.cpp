@@ -204,6 +204,50 @@ TEST(JobCutList, MergesEqualPiecesAcrossDoorsWithTheirDoors) {
   EXPECT_EQ(JobCutPieces(list).size(), list.size());
 }
 
+// Each door is cut as its own construction makes it: pieces of the same
+// sizes in another timber, or a mid rail run through, are rows of their
+// own.
+TEST(JobCutList, EachDoorIsCutAsItsOwnConstructionMakesIt) {
+  TJob job;
+  const TConstruction oak{.Frame = {"Oak", 45}};
+  const TConstruction midRail{.Build = TBuild::MidRailThrough};
+  job.Doors = {{"D1", 1, kInitial}, {"D2", 2, kInitial, oak}, {"D3", 1, kInitial, midRail}};
+  const auto list = MakeJobCutList(job, {});
+  const auto rowOf = [&](const TCutPiece& piece) {
+    for (const TJobCutPiece& row : list) {
+      if (row.Piece.Name == piece.Name && row.Piece.Length == piece.Length &&
+          row.Piece.Width == piece.Width && row.Piece.Material == piece.Material) {
+        return row;
+      }
+    }
+    return TJobCutPiece{};
+  };
+  // The initial door's mid rail, through: 1018 - 35 - 36 = 947 long.
+  EXPECT_EQ(rowOf({"Horizontal mullion", 0, 947, 35}).Doors, std::vector<std::string>{"D3"});
+  EXPECT_EQ(rowOf({"Horizontal mullion", 0, 456, 35}).Doors, std::vector<std::string>{"D1"});
+  const TJobCutPiece oakStiles = rowOf({"Stile", 0, 2100, 35, false, 45, "Oak"});
+  EXPECT_EQ(oakStiles.Piece.Quantity, 2);
+  EXPECT_EQ(oakStiles.Doors, std::vector<std::string>{"D2"});
+  EXPECT_EQ(rowOf({"Stile", 0, 2100, 35}).Doors, (std::vector<std::string>{"D1", "D3"}));
+}
+
+// A door added to a job is made as the job's standard; its sheet takes
+// the door's own construction, whatever the standard has become since.
+TEST(Job, NewDoorsTakeTheStandardConstructionAndTheirSheetsTheirOwn) {
+  TJob job;
+  job.Details.Construction = {.Build = TBuild::MidRailThrough, .Horn = 25};
+  const std::size_t first = AddDoor(job, kInitial);
+  job.Details.Construction = {.Remainder = TRemainder::Stiles};
+  const std::size_t second = AddDoor(job, kInitial);
+  EXPECT_EQ(job.Doors[first].Construction,
+            (TConstruction{.Build = TBuild::MidRailThrough, .Horn = 25}));
+  EXPECT_EQ(SheetDetails(job, job.Doors[first]).Construction, job.Doors[first].Construction);
+  EXPECT_EQ(SheetDetails(job, "D1").Construction, job.Doors[first].Construction);
+  EXPECT_EQ(SheetDetails(job, "D2").Construction, job.Doors[second].Construction);
+  EXPECT_EQ(SheetDetails(job, "none such").Construction, job.Details.Construction);
+  EXPECT_EQ(SheetDetails(job, "D1").DoorRef, "D1");
+}
+
 TEST(JobCutList, AllowancesAndTheDoorsQuantityApply) {
   TJob job;
   job.Doors = {{"A", 4, {2100, 1018, 1, 500, 35}}};

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "CutPiecePrint.h"
 #include "DrawingScale.h"
+#include "RandomConstruction.h"
 #include "RowName.h"
 #include "Sheet.h"
 #include "SheetOverlaps.h"
@@ -108,6 +111,22 @@ TEST_P(SheetOf, DrawnToTheLargestStandardScaleThatFits) {
   const TDimensionLayout tooLarge =
       LayoutDimensions(MakeShopDrawing(spec), larger, measure, kSheetTextSize);
   EXPECT_TRUE(tooLarge.Extent.W > sheet.DrawingArea.W || tooLarge.Extent.H > sheet.DrawingArea.H);
+}
+
+// The same over constructions of every kind, members drawn as built: the
+// sheet lists the construction's pieces, and still no text overlaps.
+TEST_P(SheetOf, NoTextOverlapsOverRandomConstructions) {
+  const TTextMeasure measure = FixedAdvanceMeasure();
+  const TDoorSpec& spec = GetParam().Spec;
+  for (std::uint64_t seed = 0; seed < 12; ++seed) {
+    TDrawingDetails details = Details(seed % 2 == 0 ? TUnit::Mm : TUnit::None,
+                                      seed % 3 == 0 ? TPaper::Letter : TPaper::A4);
+    details.Construction = doortest::RandomConstruction(seed, spec);
+    const TSheet sheet = LayoutSheet(spec, details, kProgram, measure);
+    EXPECT_EQ(sheet.Pieces, MakeCutList(spec, details.Allowances, details.Construction));
+    const std::vector<std::string> faults = SheetFaults(sheet, measure);
+    EXPECT_TRUE(faults.empty()) << "seed " << seed << ": " << ::testing::PrintToString(faults);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, SheetOf, ::testing::ValuesIn(kDoors), doortest::TRowName{});
