@@ -14,15 +14,6 @@ TDrawingDetails SheetDetails(const TJob& job, const TJobDoor& door) {
   return sheet;
 }
 
-TDrawingDetails SheetDetails(const TJob& job, const std::string& reference) {
-  const auto door = std::find_if(job.Doors.begin(), job.Doors.end(),
-                                 [&](const TJobDoor& d) { return d.Reference == reference; });
-  if (door != job.Doors.end()) return SheetDetails(job, *door);
-  TDrawingDetails sheet = job.Details;
-  sheet.DoorRef = reference;
-  return sheet;
-}
-
 std::string NextDoorReference(const TJob& job) {
   std::unordered_set<std::string_view> taken;
   taken.reserve(job.Doors.size());

@@ -35,10 +35,6 @@ struct TJob {
 // its own construction.
 TDrawingDetails SheetDetails(const TJob& job, const TJobDoor& door);
 
-// The same for the first door named `reference`; with no door of that
-// name, the job's standard construction.
-TDrawingDetails SheetDetails(const TJob& job, const std::string& reference);
-
 // A reference no door of the job has yet: "D" and the lowest number from
 // the job's size + 1 up that is free, so doors added one after another are
 // D1, D2, D3 ...

@@ -57,13 +57,6 @@ bool IsOffered(TExportFormat format) {
                      [&](const TFileType& type) { return type.Offered && type.Format == format; });
 }
 
-TExportFormat FormatOfFilter(const QString& filter) {
-  for (const TFileType& type : kFileTypes) {
-    if (type.Offered && filter == ExportFileType(type.Format)) return type.Format;
-  }
-  return TExportFormat::Pdf;
-}
-
 QString Extension(TExportFormat format) { return QtText(door::ExportExtension(format)); }
 
 QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& window) {
@@ -81,30 +74,6 @@ QByteArray Png(const QImage& image) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter(&buffer, "png").write(image);
   return png;
-}
-
-// Windows' own save dialog adds the chosen type's extension to a name
-// whose extension no program there has claimed; Qt's dialog, and the
-// other platforms', give the name as typed.
-bool DialogAddsTheExtension(const QFileDialog& dialog) {
-#ifdef Q_OS_WIN
-  return !dialog.testOption(QFileDialog::DontUseNativeDialog) &&
-         !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-#else
-  Q_UNUSED(dialog);
-  return false;
-#endif
-}
-
-// The system's print dialog (Windows') opens nothing when no printer is
-// set up, and says nothing; Qt's own (elsewhere) still prints to a PDF
-// file then, so it comes up as ever.
-bool PrintDialogNeedsAPrinter() {
-#ifdef Q_OS_WIN
-  return true;
-#else
-  return false;
-#endif
 }
 
 }  // namespace
@@ -201,16 +170,12 @@ void TExportActions::SaveAs() const {
   // here. No goes back to the dialog, as the dialog's own question does.
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const TExportFormat chosen = FormatOfFilter(dialog.selectedNameFilter());
     // A name typed with an extension the dialog offers keeps that type,
     // whatever type is chosen.
-    const QString returned = dialog.selectedFiles().constFirst();
-    const QString typed = DialogAddsTheExtension(dialog)
-                              ? QtText(door::NameAsTyped(CoreText(returned), chosen))
-                              : returned;
-    const door::TExportTarget target = door::ExportTarget(CoreText(typed), chosen);
+    const auto [target, typed] = ChosenTarget(dialog);
     const QString fileName = QtText(target.FileName);
-    if (fileName != returned && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) {
+    if (fileName != dialog.selectedFiles().constFirst() && QFileInfo::exists(fileName) &&
+        !ConfirmReplace(fileName)) {
       dialog.selectFile(typed);
       continue;
     }
@@ -232,7 +197,7 @@ bool TExportActions::ConfirmReplace(const QString& fileName) const {
 void TExportActions::Print() const {
   const std::optional<door::TSheet> sheet = Sheet();
   if (!sheet) return;
-  if (PrintDialogNeedsAPrinter() && QPrinterInfo::availablePrinters().isEmpty()) {
+  if (NoPrinterToPrintTo()) {
     ShowFailure(QStringLiteral(
         "There is no printer to print to. Set one up, or save the drawing as a PDF with Save As."));
     return;

@@ -1,7 +1,10 @@
 #include "JobWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,12 +15,17 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <algorithm>
+#include <climits>
 #include <utility>
 #include <variant>
 
 #include "DrawingDetailsDialog.h"
+#include "CoreText.h"
 #include "ExportFileTypes.h"
 #include "JobFile.h"
 #include "JobTableModel.h"
@@ -29,6 +37,37 @@ namespace {
 
 const QString kJobFilter = QStringLiteral("Door Sketch job (*.doorjob)");
 const QString kJobSuffix = QStringLiteral("doorjob");
+
+// The file's content as a hash; empty when it cannot be read.
+QByteArray HashOf(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(&file);
+  return hash.result();
+}
+
+// Shown once the job's pages take longer than a moment; Cancel stops them.
+class TJobProgressDialog {
+ public:
+  TJobProgressDialog(const QString& label, QWidget* parent)
+      : Dialog_(label, QStringLiteral("Cancel"), 0, 1, parent) {
+    Dialog_.setWindowModality(Qt::WindowModal);
+    Dialog_.setMinimumDuration(500);
+    Dialog_.setAutoReset(false);
+  }
+  TJobProgress Progress() {
+    return [this](std::int64_t done, std::int64_t total) {
+      Dialog_.setMaximum(static_cast<int>(std::min<std::int64_t>(total, INT_MAX)));
+      Dialog_.setValue(static_cast<int>(std::min<std::int64_t>(done, INT_MAX)));
+      return !Dialog_.wasCanceled();
+    };
+  }
+  bool Cancelled() const { return Dialog_.wasCanceled(); }
+
+ private:
+  QProgressDialog Dialog_;
+};
 
 QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& window) {
   auto* action = new QAction(text, &window);
@@ -123,6 +162,7 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   connect(Table->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TJobWindow::UpdateActions);
   connect(RecentMenu, &QMenu::aboutToShow, this, &TJobWindow::FillRecentMenu);
+  connect(&Watcher_, &QFileSystemWatcher::fileChanged, this, &TJobWindow::FileChangedOnDisk);
 
   UpdateTitle();
   UpdateActions();
@@ -202,10 +242,53 @@ bool TJobWindow::MaySetJobAside() {
   }
 }
 
+bool TJobWindow::MaySaveOverTheFile() {
+  if (!QFileInfo::exists(FileName_) || HashOf(FileName_) == DiskHash_) return true;
+  QMessageBox box(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
+                  QStringLiteral("\u201C%1\u201D has changed on disk since it was opened or saved "
+                                 "here.")
+                      .arg(QDir::toNativeSeparators(FileName_)),
+                  QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("ChangedOnDiskQuestion"));
+  box.setInformativeText(
+      QStringLiteral("Save Anyway replaces those changes; Reload shows them instead of yours."));
+  box.button(QMessageBox::Save)->setText(QStringLiteral("Save Anyway"));
+  box.button(QMessageBox::Reset)->setText(QStringLiteral("Reload"));
+  box.setDefaultButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return true;
+    case QMessageBox::Reset:
+      LoadFile(FileName_);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void TJobWindow::KeepFileAsOnDisk() {
+  DiskHash_ = HashOf(FileName_);
+  // A save replaces the file, which a watcher then no longer follows.
+  if (!Watcher_.files().isEmpty()) Watcher_.removePaths(Watcher_.files());
+  if (!FileName_.isEmpty()) Watcher_.addPath(FileName_);
+  statusBar()->clearMessage();
+}
+
+void TJobWindow::FileChangedOnDisk() {
+  if (!Watcher_.files().contains(FileName_) && QFileInfo::exists(FileName_)) {
+    Watcher_.addPath(FileName_);
+  }
+  if (HashOf(FileName_) == DiskHash_) return;
+  statusBar()->showMessage(
+      QStringLiteral("\u201C%1\u201D has changed on disk since it was opened or saved here.")
+          .arg(QFileInfo(FileName_).fileName()));
+}
+
 void TJobWindow::New() {
   if (!MaySetJobAside()) return;
   Model->SetJob({});
   FileName_.clear();
+  KeepFileAsOnDisk();
   setWindowModified(false);
   UpdateTitle();
   UpdateActions();
@@ -230,6 +313,7 @@ bool TJobWindow::LoadFile(const QString& fileName) {
   }
   Model->SetJob(std::move(std::get<door::TJob>(contents)));
   FileName_ = fileName;
+  KeepFileAsOnDisk();
   recentjobs::Add(fileName);
   setWindowModified(false);
   UpdateTitle();
@@ -239,11 +323,13 @@ bool TJobWindow::LoadFile(const QString& fileName) {
 }
 
 bool TJobWindow::SaveTo(const QString& fileName) {
+  if (fileName == FileName_ && !MaySaveOverTheFile()) return false;
   if (const auto failure = jobfile::WriteJobFile(QDir::toNativeSeparators(fileName), Job())) {
     ShowFailure(*failure);
     return false;
   }
   FileName_ = fileName;
+  KeepFileAsOnDisk();
   recentjobs::Add(fileName);
   setWindowModified(false);
   UpdateTitle();
@@ -267,12 +353,15 @@ void TJobWindow::ExportJob() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(
       {ExportFileType(door::TExportFormat::Pdf), ExportFileType(door::TExportFormat::Csv)});
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(FileStem() + QStringLiteral(".pdf"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString fileName = dialog.selectedFiles().constFirst();
-  const door::TExportFormat format = SheetFormatOfName(fileName).value_or(door::TExportFormat::Pdf);
-  if (const auto failure = WriteJobSheets(fileName, format, Job())) {
+  // As Save As: the chosen type gives a name typed without one of the
+  // extensions its own.
+  const door::TExportTarget target = ChosenTarget(dialog).Target;
+  const QString fileName = QtText(target.FileName);
+  TJobProgressDialog progress(QStringLiteral("Writing the job\u2019s sheets\u2026"), this);
+  const auto failure = WriteJobSheets(fileName, target.Format, Job(), progress.Progress());
+  if (failure && !progress.Cancelled()) {
     ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
                     .arg(QDir::toNativeSeparators(fileName), *failure));
   }
@@ -280,6 +369,12 @@ void TJobWindow::ExportJob() {
 
 void TJobWindow::PrintJob() {
   if (Job().Doors.empty()) return;
+  if (NoPrinterToPrintTo()) {
+    ShowFailure(QStringLiteral(
+        "There is no printer to print to. Set one up, or export the job as a PDF with Export "
+        "Job."));
+    return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(FileStem());
   QPrintDialog dialog(&printer, this);
@@ -288,8 +383,13 @@ void TJobWindow::PrintJob() {
 }
 
 bool TJobWindow::PrintJobOn(QPrinter& printer) {
-  if (PaintJobSheets(printer, Job())) return true;
-  ShowFailure(QStringLiteral("Could not print the job."));
+  TJobProgressDialog progress(QStringLiteral("Printing the job\u2026"), this);
+  if (PaintJobSheets(printer, Job(), progress.Progress())) return true;
+  if (progress.Cancelled()) {
+    printer.abort();
+  } else {
+    ShowFailure(QStringLiteral("Could not print the job."));
+  }
   return false;
 }
 

@@ -5,6 +5,8 @@
 // handed the function that draws a door). Jobs are read and written by the
 // job file's room, and their sheets by the sheet's.
 
+#include <QByteArray>
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
@@ -27,6 +29,11 @@ class TJobTableModel;
 // and Print Job, and Job Details (what every sheet of the job carries:
 // job, customer, unit, allowances, paper ...). The title names the job and marks unsaved changes;
 // closing, opening or starting a new job with changes unsaved asks first.
+// A job file another window or program changed since it was opened or
+// saved here is not saved over without asking (Save Anyway / Reload /
+// Cancel), and the status line says when it changes. Export Job and Print
+// Job show their progress once they take longer than a moment, with
+// Cancel, which leaves no file (or the old one) behind.
 class TJobWindow final : public QMainWindow {
   Q_OBJECT
 
@@ -85,6 +92,13 @@ class TJobWindow final : public QMainWindow {
  private:
   // Save / Discard / Cancel; true when the caller may go on.
   bool MaySetJobAside();
+  // Before saving over the job's own file: true when it is as this window
+  // last read or wrote it, or the user says to save anyway; Reload reads
+  // it again, losing the changes here.
+  bool MaySaveOverTheFile();
+  // Notes the file's content as read or written here, and watches it.
+  void KeepFileAsOnDisk();
+  void FileChangedOnDisk();
   // Opens the file, whatever the job shown holds.
   bool LoadFile(const QString& fileName);
   int CurrentRow() const;
@@ -100,4 +114,6 @@ class TJobWindow final : public QMainWindow {
 
   TMainWindowLink Link_;
   QString FileName_;
+  QByteArray DiskHash_;  // of the file as last read or written here
+  QFileSystemWatcher Watcher_;
 };

@@ -38,11 +38,12 @@ std::optional<QString> WriteSheetPng(QIODevice& output, const door::TSheet& shee
 
 const QString kTitle = QStringLiteral("Door Sketch");
 
-std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job) {
+std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job,
+                                   const TJobProgress& progress) {
   QPdfWriter pdf(&output);
   pdf.setCreator(kTitle);
   pdf.setTitle(QtText(job.Details.Job));
-  if (PaintJobSheets(pdf, job)) return std::nullopt;
+  if (PaintJobSheets(pdf, job, progress)) return std::nullopt;
   return QStringLiteral("the sheets could not be made");
 }
 
@@ -60,24 +61,28 @@ bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPa
   const std::int64_t sheets = door::JobSheetCount(job, cutList);
   std::int64_t number = 0;
   for (const door::TJobDoor& door : job.Doors) {
-    door::TDrawingDetails details = DatedToday(job.Details);
+    // Each door as its own construction builds it.
+    door::TDrawingDetails details = DatedToday(door::SheetDetails(job, door));
     details.DoorRef = door::JobSheetDoor(door, ++number, sheets);
     const door::TSheet sheet = MakeSheet(door.Spec, details, measure);
-    if (!take({SheetPageLayout(sheet), [&](QPainter& painter) { PaintSheet(painter, sheet); }})) {
+    if (!take({SheetPageLayout(sheet), [&](QPainter& painter) { PaintSheet(painter, sheet); },
+               number, sheets})) {
       return false;
     }
   }
   const QPageLayout layout = PaperPageLayout(cutList.Paper, false);
   for (std::int64_t index = 0; index < cutList.Sheets(); ++index) {
     const door::TJobCutListSheet sheet = door::JobCutListSheet(cutList, index, ++number, sheets);
-    if (!take({layout, [&](QPainter& painter) { PaintCutListSheet(painter, sheet); }})) {
+    if (!take({layout, [&](QPainter& painter) { PaintCutListSheet(painter, sheet); }, number,
+               sheets})) {
       return false;
     }
   }
   return true;
 }
 
-bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job) {
+bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job,
+                    const TJobProgress& progress) {
   QPainter painter;
   bool first = true;
   const bool painted = ForEachJobPage(job, [&](const TJobPage& page) {
@@ -88,7 +93,7 @@ bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job) {
     painter.resetTransform();
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     page.Paint(painter);
-    return true;
+    return !progress || progress(page.Number, page.Count);
   });
   return painter.isActive() ? painter.end() && painted : false;
 }
@@ -129,7 +134,7 @@ std::optional<QString> WriteDoorSheet(const QString& fileName, door::TExportForm
 }
 
 std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportFormat format,
-                                      const door::TJob& job) {
+                                      const door::TJob& job, const TJobProgress& progress) {
   if (job.Doors.empty()) return QStringLiteral("the job has no doors");
   if (format == door::TExportFormat::Csv) {
     const std::string csv =
@@ -139,5 +144,5 @@ std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportForm
   }
   if (format != door::TExportFormat::Pdf)
     return QStringLiteral("a job's sheets are written as PDF (.pdf)");
-  return SaveThrough(fileName, [&](QIODevice& file) { return WriteJobPdf(file, job); });
+  return SaveThrough(fileName, [&](QIODevice& file) { return WriteJobPdf(file, job, progress); });
 }

@@ -10,6 +10,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -53,15 +54,22 @@ std::optional<QString> WriteDoorSheet(const QString& fileName, door::TExportForm
                                       const door::TDrawingDetails& details,
                                       const door::TDoorSpec& spec);
 
-// The job's sheets (PDF) or its cut list (CSV).
-std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportFormat format,
-                                      const door::TJob& job);
+// How far a job's pages have come, told after each page: the pages done
+// and the pages in all. False stops the work.
+using TJobProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
 
-// One page of a job: its paper, and what is painted on it, in points from
-// the paper's corner.
+// The job's sheets (PDF) or its cut list (CSV). Stopped by `progress`, it
+// writes nothing and leaves any old file as it was.
+std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportFormat format,
+                                      const door::TJob& job, const TJobProgress& progress = {});
+
+// One page of a job: its paper, what is painted on it, in points from the
+// paper's corner, and its place among the job's pages (from 1).
 struct TJobPage {
   QPageLayout Layout;
   std::function<void(QPainter&)> Paint;
+  std::int64_t Number = 0;
+  std::int64_t Count = 0;
 };
 // Hands the job's pages to `take` in order, made one at a time: the door
 // sheets, then the cut list's. Stops, false, when `take` does; false too
@@ -69,5 +77,7 @@ struct TJobPage {
 bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPage&)>& take);
 
 // The job's sheets on a PDF writer or a printer. False when the device
-// cannot be painted on, or the job has no doors.
-bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job);
+// cannot be painted on, a page cannot be begun, `progress` stops it, or
+// the job has no doors.
+bool PaintJobSheets(QPagedPaintDevice& device, const door::TJob& job,
+                    const TJobProgress& progress = {});

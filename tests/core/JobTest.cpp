@@ -242,10 +242,9 @@ TEST(Job, NewDoorsTakeTheStandardConstructionAndTheirSheetsTheirOwn) {
   EXPECT_EQ(job.Doors[first].Construction,
             (TConstruction{.Build = TBuild::MidRailThrough, .Horn = 25}));
   EXPECT_EQ(SheetDetails(job, job.Doors[first]).Construction, job.Doors[first].Construction);
-  EXPECT_EQ(SheetDetails(job, "D1").Construction, job.Doors[first].Construction);
-  EXPECT_EQ(SheetDetails(job, "D2").Construction, job.Doors[second].Construction);
-  EXPECT_EQ(SheetDetails(job, "none such").Construction, job.Details.Construction);
-  EXPECT_EQ(SheetDetails(job, "D1").DoorRef, "D1");
+  EXPECT_EQ(SheetDetails(job, job.Doors[second]).Construction, job.Doors[second].Construction);
+  EXPECT_EQ(SheetDetails(job, job.Doors[second]).Construction.Remainder, TRemainder::Stiles);
+  EXPECT_EQ(SheetDetails(job, job.Doors[first]).DoorRef, "D1");
 }
 
 TEST(JobCutList, AllowancesAndTheDoorsQuantityApply) {
