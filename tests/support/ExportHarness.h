@@ -1,8 +1,8 @@
 #pragma once
 
 // What the tests of taking the door away share: a fresh folder to save
-// into and one for the settings before each test, the file a save is to meet there, what a
-// folder then holds, and their main().
+// into and one for the settings before each test, the file a save is to
+// meet there, what a folder then holds, and their main().
 
 #include <QApplication>
 #include <QByteArray>
