@@ -6,12 +6,12 @@
 #include "CutListCsv.h"
 #include "CutPiecePrint.h"
 #include "RowName.h"
+#include "SampleDoors.h"
 
 namespace door {
 namespace {
 
-constexpr TDoorSpec kInitial{
-    .DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
+using doortest::kInitialDoor;
 
 struct TCutListCase {
   const char* Name;
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     Doors, CutListOf,
     ::testing::Values(
         TCutListCase{"initial_door",
-                     kInitial,
+                     kInitialDoor,
                      {},
                      {{"Stile", 1, 2100, 35},
                       {"Stile", 1, 2100, 36},
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Upper opening", 2, 1530, 456},
                       {"Lower opening", 2, 465, 456}}},
         TCutListCase{"allowances_on_joining_ends_and_each_side",
-                     kInitial,
+                     kInitialDoor,
                      {.Joint = 20, .Panel = 8},
                      {{"Stile", 1, 2100, 35},
                       {"Stile", 1, 2100, 36},
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     doortest::TRowName{});
 
 TEST(CutList, MergingAcrossDoorsAddsQuantitiesAndKeepsTheFirstPlace) {
-  std::vector<TCutPiece> both = MakeCutList(kInitial, {});
-  const std::vector<TCutPiece> again = MakeCutList(kInitial, {});
+  std::vector<TCutPiece> both = MakeCutList(kInitialDoor, {});
+  const std::vector<TCutPiece> again = MakeCutList(kInitialDoor, {});
   both.insert(both.end(), again.begin(), again.end());
   both.push_back({"Stile", 0, 1, 1});
   const std::vector<TCutPiece> merged = MergeCutPieces(both);
@@ -124,7 +124,7 @@ TEST(CutList, MergingAcrossDoorsAddsQuantitiesAndKeepsTheFirstPlace) {
 }
 
 TEST(CutListCsv, InitialDoorWithHeaderCrlfAndUnit) {
-  EXPECT_EQ(CutListCsv(MakeCutList(kInitial, {}), "mm"),
+  EXPECT_EQ(CutListCsv(MakeCutList(kInitialDoor, {}), "mm"),
             "Piece,Quantity,Length,Width,Unit\r\n"
             "Stile,1,2100,35,mm\r\n"
             "Stile,1,2100,36,mm\r\n"

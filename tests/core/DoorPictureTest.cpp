@@ -4,11 +4,13 @@
 
 #include "DoorPicture.h"
 #include "RowName.h"
+#include "SampleDoors.h"
 #include "TestSurfaces.h"
 
 namespace door {
 namespace {
 
+using doortest::kInitialDoor;
 using doortest::TRecordingSurface;
 using doortest::TRect;
 
@@ -18,11 +20,8 @@ std::vector<TRect> Draw(const TDoorSpec& spec, int width, int height) {
   return surface.Rects;
 }
 
-constexpr TDoorSpec kInitial{
-    .DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
-
 TEST(LayoutDoorPicture, TallDoorIsGovernedByItsHeight) {
-  const auto picture = LayoutDoorPicture(kInitial, SectionW(kInitial), 609, 617);
+  const auto picture = LayoutDoorPicture(kInitialDoor, SectionW(kInitialDoor), 609, 617);
   EXPECT_EQ(picture.Scale, 617 * 0.8L / 2100);
   EXPECT_EQ(picture, (TDoorPicture{.Scale = picture.Scale,
                                    .Left = 60,
@@ -63,7 +62,7 @@ TEST(LayoutDoorPicture, ScaleKeepsExtendedPrecision) {
 }
 
 TEST(LayoutDoorPicture, OriginTruncates) {
-  const auto picture = LayoutDoorPicture(kInitial, 456, 609, 9);
+  const auto picture = LayoutDoorPicture(kInitialDoor, 456, 609, 9);
   EXPECT_EQ(picture.Left, 60);
   EXPECT_EQ(picture.Top, 0);
 }
@@ -83,7 +82,7 @@ TEST_P(PaintDoorPictureOrder, OutlineThenEachSectionUpperAndLower) {
 INSTANTIATE_TEST_SUITE_P(
     Doors, PaintDoorPictureOrder,
     ::testing::Values(TPaintCase{"initial_two_sections",
-                                 kInitial,
+                                 kInitialDoor,
                                  {{60, 61, 299, 555},
                                   {68, 69, 175, 429},
                                   {68, 437, 175, 547},

@@ -1,57 +1,66 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
+#include "DoorCheckRows.h"
 #include "DoorChecks.h"
 #include "Job.h"
 #include "JobCutList.h"
 #include "RowName.h"
+#include "SampleDoors.h"
 
 namespace door {
 namespace {
 
-constexpr TDoorSpec kInitial{
-    .DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
+using doortest::kInitialDoor;
 
-// The checks on numbers give the fields' messages, in the fields' order,
-// for values no text could have hidden.
-struct TNumberCheckCase {
-  const char* Name;
-  TDoorSpec Spec;
-  std::vector<std::string> Messages;
-};
+// A job's door, read from a file as numbers, passes the fields' checks
+// (CheckDoorSpec): the same numbers are refused with the same messages.
+// The rows are the fields' own (DoorCheckRows), those whose texts are
+// plain numbers.
+std::optional<TDoorSpec> SpecOfNumbers(const TDoorFieldTexts& texts) {
+  TDoorSpec spec{.Frames = 2};
+  for (const auto& [text, value] :
+       {std::pair{texts.MullionW, &spec.MullionW}, std::pair{texts.MullionHOB, &spec.MullionHOB},
+        std::pair{texts.DoorW, &spec.DoorW}, std::pair{texts.DoorH, &spec.DoorH}}) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, *value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  }
+  return spec;
+}
 
-class NumberChecks : public ::testing::TestWithParam<TNumberCheckCase> {};
+std::vector<doortest::TCheckCase> RowsOfNumbers() {
+  std::vector<doortest::TCheckCase> rows;
+  for (const doortest::TCheckCase& row : doortest::DoorCheckRows()) {
+    if (SpecOfNumbers(row.Texts)) rows.push_back(row);
+  }
+  return rows;
+}
 
-TEST_P(NumberChecks, ReportEachFailureOnceInOrder) {
+class JobDoorChecks : public ::testing::TestWithParam<doortest::TCheckCase> {};
+
+TEST_P(JobDoorChecks, SameMessagesAsTheFields) {
   const auto& row = GetParam();
   std::vector<std::string> shown;
-  const bool ok = CheckDoorSpec(row.Spec, [&](std::string_view m) { shown.emplace_back(m); });
+  const bool ok =
+      CheckDoorSpec(*SpecOfNumbers(row.Texts), [&](std::string_view m) { shown.emplace_back(m); });
   EXPECT_EQ(shown, row.Messages);
   EXPECT_EQ(ok, row.Messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Specs, NumberChecks,
-                         ::testing::Values(TNumberCheckCase{"initial_door", kInitial, {}},
-                                           TNumberCheckCase{
-                                               "all_negative",
-                                               {-1, -1, 2, -1, -1},
-                                               {"Invalid Mullion Width", "Invalid Door Width",
-                                                "Invalid Door Door Height",
-                                                "Invalid Mullion Height Above Base"}},
-                                           TNumberCheckCase{"relation_after_good_values",
-                                                            {100, 1018, 2, 1, 1500000000},
-                                                            {"Invalid Mullion Height Above Base"}},
-                                           TNumberCheckCase{"relation_skipped_after_bad_width",
-                                                            {2100, 0, 2, 5000, 35},
-                                                            {"Invalid Door Width"}}),
+INSTANTIATE_TEST_SUITE_P(Numbers, JobDoorChecks, ::testing::ValuesIn(RowsOfNumbers()),
                          doortest::TRowName{});
 
 TJob JobOf(std::vector<std::string> references) {
   TJob job;
-  for (auto& reference : references) job.Doors.push_back({std::move(reference), 1, kInitial});
+  for (auto& reference : references) job.Doors.push_back({std::move(reference), 1, kInitialDoor});
   return job;
 }
 
@@ -83,16 +92,19 @@ TEST_P(Operations, ChangeTheJobOrLeaveItAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Job, Operations,
     ::testing::Values(
-        TOperationCase{
-            "add_to_empty", {}, [](TJob& j) { return AddDoor(j, kInitial) == 0; }, true, {"D1"}},
+        TOperationCase{"add_to_empty",
+                       {},
+                       [](TJob& j) { return AddDoor(j, kInitialDoor) == 0; },
+                       true,
+                       {"D1"}},
         TOperationCase{"add_after_two",
                        {"D1", "D2"},
-                       [](TJob& j) { return AddDoor(j, kInitial) == 2; },
+                       [](TJob& j) { return AddDoor(j, kInitialDoor) == 2; },
                        true,
                        {"D1", "D2", "D3"}},
         TOperationCase{"add_skips_a_taken_name",
                        {"D1", "D3"},
-                       [](TJob& j) { return AddDoor(j, kInitial) == 2; },
+                       [](TJob& j) { return AddDoor(j, kInitialDoor) == 2; },
                        true,
                        {"D1", "D3", "D4"}},
         TOperationCase{"remove_middle",

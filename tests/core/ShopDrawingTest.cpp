@@ -9,6 +9,7 @@
 #include "CutList.h"
 #include "DoorPicture.h"
 #include "RowName.h"
+#include "SampleDoors.h"
 #include "ShopDrawing.h"
 #include "TestSurfaces.h"
 
@@ -17,16 +18,12 @@ namespace {
 
 using enum TSide;
 
-constexpr TDoorSpec kInitial{
-    .DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
-constexpr TDoorSpec kFourSections{
-    .DoorH = 2100, .DoorW = 1018, .Frames = 4, .MullionHOB = 500, .MullionW = 35};
+using doortest::kFourSections;
+using doortest::kInitialDoor;
+using doortest::kMullionInBorder;
+
 constexpr TDoorSpec kOneSection{
     .DoorH = 2100, .DoorW = 1018, .Frames = 1, .MullionHOB = 500, .MullionW = 35};
-// The mullion's lower edge inside the bottom border: the lower openings are
-// -15 high, their corners reversed.
-constexpr TDoorSpec kMullionInBorder{
-    .DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 20, .MullionW = 35};
 // Sections of -12: the openings reach out of the door on the left.
 constexpr TDoorSpec kOpeningsOutside{
     .DoorH = 100, .DoorW = 1, .Frames = 4, .MullionHOB = 50, .MullionW = 10};
@@ -52,7 +49,7 @@ TEST_P(ShopDrawingOf, RectanglesAndDimensionsInTheDoorsUnits) {
 // stile as wide as the picture draws it, the totals outside.
 INSTANTIATE_TEST_SUITE_P(Doors, ShopDrawingOf,
                          ::testing::Values(TDrawingCase{"initial_door",
-                                                        kInitial,
+                                                        kInitialDoor,
                                                         {{0, 0, 1018, 2100},
                                                          {35, 35, 491, 1565},
                                                          {35, 1600, 491, 2065},
@@ -97,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Doors, ShopDrawingOf,
 // the checks let through.
 TEST(ShopDrawing, ChainsAreContinuousAndSumToTheTotals) {
   for (const TDoorSpec& spec :
-       {kInitial, kFourSections, kOneSection, kMullionInBorder, kOpeningsOutside, kHuge}) {
+       {kInitialDoor, kFourSections, kOneSection, kMullionInBorder, kOpeningsOutside, kHuge}) {
     const TShopDrawing drawing = MakeShopDrawing(spec);
     for (const TSide side : {Bottom, Left}) {
       std::int64_t sum = 0;
@@ -145,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRemainderCase{"four_sections", kFourSections,
                        "Right stile 38: 35 + 3 left over by dividing the width into 4 openings"},
-        TRemainderCase{"two_sections", kInitial,
+        TRemainderCase{"two_sections", kInitialDoor,
                        "Right stile 36: 35 + 1 left over by dividing the width into 2 openings"},
         TRemainderCase{"one_section_divides_evenly", kOneSection, std::nullopt},
         // -5 into 2 truncates to -2, leaving -1: the stile is narrower.
@@ -170,7 +167,7 @@ struct TNamedDoor {
 // (Not the largest door: its pixel sizes would not fit the picture's
 // 32 bits.)
 TEST(ShopDrawing, RectanglesAreThePicturesAtUnitScale) {
-  for (const TNamedDoor& door : {TNamedDoor{"initial", kInitial},
+  for (const TNamedDoor& door : {TNamedDoor{"initial", kInitialDoor},
                                  {"one section", kOneSection},
                                  {"four sections", kFourSections},
                                  {"mullion in border", kMullionInBorder},

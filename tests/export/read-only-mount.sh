@@ -1,8 +1,8 @@
 #!/bin/sh
 # An old file on a read-only mount, in a mount namespace of its own where
-# unshare may make one: the export test's fileOnAReadOnlyMount, told where
-# it is by DOORSKETCH_READ_ONLY_MOUNT. Skipped (77) where that cannot be
-# done.
+# unshare may make one: the failed saves' test's fileOnAReadOnlyMount,
+# told where it is by DOORSKETCH_READ_ONLY_MOUNT. Skipped (77) where that
+# cannot be done.
 tests=$1
 command -v unshare >/dev/null || { echo 'no unshare'; exit 77; }
 mnt=$(mktemp -d) && trap 'rmdir "$mnt"' EXIT

@@ -16,7 +16,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <variant>
 
 #include "FormDriver.h"
@@ -28,6 +27,7 @@
 #include "PdfReadBack.h"
 #include "RadioGroup.h"
 #include "RecentJobs.h"
+#include "SampleDoors.h"
 #include "SheetExport.h"
 #include "WindowHarness.h"
 
@@ -52,35 +52,6 @@ void TypeInto(QTableView& table, const QModelIndex& index, const QString& text) 
   // The delegate commits the text once the key's event has been handled.
   QCoreApplication::processEvents();
 }
-
-// Fills in the details dialog when it comes, as a user would, and notes
-// what it showed.
-class TDetailsTyped {
- public:
-  TDetailsTyped() {
-    Timer_.setInterval(10);
-    QObject::connect(&Timer_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog || dialog->objectName() != u"DrawingDetailsDialog") return;
-      Timer_.stop();
-      Title = dialog->windowTitle();
-      DoorShown = dialog->findChild<QLineEdit*>(QStringLiteral("DoorEdt"))->isVisible();
-      dialog->findChild<QLineEdit*>(QStringLiteral("CustomerEdt"))
-          ->setText(QStringLiteral("Smith & Sons"));
-      dialog->findChild<QComboBox*>(QStringLiteral("UnitBox"))
-          ->setCurrentText(QStringLiteral("mm"));
-      dialog->findChild<QComboBox*>(QStringLiteral("PaperBox"))
-          ->setCurrentText(QStringLiteral("A3"));
-      dialog->accept();
-    });
-    Timer_.start();
-  }
-  QString Title;
-  bool DoorShown = true;
-
- private:
-  QTimer Timer_;
-};
 
 }  // namespace
 
@@ -119,7 +90,7 @@ void TJobWindowTest::addEditAndReorder() {
   TJobWindow& job = form.JobLink->Window();
   QVERIFY(job.isVisible());
   QCOMPARE(job.Job().Doors.size(), 1u);
-  QCOMPARE(job.Job().Doors[0].Spec, (door::TDoorSpec{2100, 1018, 2, 500, 35}));
+  QCOMPARE(job.Job().Doors[0].Spec, doortest::kInitialDoor);
   QVERIFY(job.isWindowModified());
   QCOMPARE(job.windowTitle(), QStringLiteral("Untitled job[*] \u2014 Job"));
 
@@ -294,10 +265,22 @@ void TJobWindowTest::jobDetailsEdited() {
   // as active too, and the main window's keys would then take the key.
   job.activateWindow();
   QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &job; }));
-  const TDetailsTyped typed;
+  // The details dialog filled in as a user would, and what it showed noted.
+  QString title;
+  bool doorShown = true;
+  const doortest::TModalHandler<QDialog> typed([&](QDialog& dialog) {
+    if (dialog.objectName() != u"DrawingDetailsDialog") return;
+    title = dialog.windowTitle();
+    doorShown = dialog.findChild<QLineEdit*>(QStringLiteral("DoorEdt"))->isVisible();
+    dialog.findChild<QLineEdit*>(QStringLiteral("CustomerEdt"))
+        ->setText(QStringLiteral("Smith & Sons"));
+    dialog.findChild<QComboBox*>(QStringLiteral("UnitBox"))->setCurrentText(QStringLiteral("mm"));
+    dialog.findChild<QComboBox*>(QStringLiteral("PaperBox"))->setCurrentText(QStringLiteral("A3"));
+    dialog.accept();
+  });
   QTest::keyClick(&job, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(typed.Title, QStringLiteral("Job Details"));
-  QVERIFY(!typed.DoorShown);  // each sheet names its own door
+  QCOMPARE(title, QStringLiteral("Job Details"));
+  QVERIFY(!doorShown);  // each sheet names its own door
   QVERIFY(job.isWindowModified());
   QCOMPARE(job.Job().Details.Customer, std::string("Smith & Sons"));
   QCOMPARE(job.Job().Details.Unit, door::TUnit::Mm);

@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QLocale>
-#include <QPageSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
@@ -21,11 +20,14 @@
 #include "CoreText.h"
 #include "DoorSummary.h"
 #include "PdfReadBack.h"
+#include "SheetOnPaper.h"
 #include "ShopDrawingPdf.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
 
 namespace {
+
+using doortest::PaperMillimetres;
 
 constexpr double kMarginMm = 15;
 constexpr double kPointsPerMm = 72 / 25.4;
@@ -124,10 +126,6 @@ bool RunsThrough(const QLineF& line, QPointF point, bool across) {
   return parallel && offset < kNear && low - kNear <= along && along <= high + kNear;
 }
 
-QSizeF PaperMillimetres(const door::TSheet& sheet) {
-  return SheetPageLayout(sheet).fullRect(QPageLayout::Millimeter).size();
-}
-
 door::TSheet SheetOf(const door::TDoorSpec& spec) { return MakeSheet(spec, {}); }
 
 // The title the program gives the files: the summary's first line.
@@ -183,22 +181,13 @@ class TShopDrawingFileTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void doors_data();
   void svgIsThePaperWithTheDrawingInsideItsMargins();
-  void svgIsThePaperWithTheDrawingInsideItsMargins_data() { doors_data(); }
+  void svgIsThePaperWithTheDrawingInsideItsMargins_data() { doortest::SheetDoorRows(); }
   void svgDimensionsAreDrawnAsTheTradeDrawsThem();
-  void svgDimensionsAreDrawnAsTheTradeDrawsThem_data() { doors_data(); }
+  void svgDimensionsAreDrawnAsTheTradeDrawsThem_data() { doortest::SheetDoorRows(); }
   void pdfPageHasTheCutListDownItsLeftMargin();
-  void pdfPageHasTheCutListDownItsLeftMargin_data() { doors_data(); }
+  void pdfPageHasTheCutListDownItsLeftMargin_data() { doortest::SheetDoorRows(); }
 };
-
-void TShopDrawingFileTest::doors_data() {
-  QTest::addColumn<door::TDoorSpec>("spec");
-  QTest::newRow("initial door") << door::TDoorSpec{2100, 1018, 2, 500, 35};
-  QTest::newRow("four sections") << door::TDoorSpec{2100, 1018, 4, 500, 35};
-  QTest::newRow("mullion in the border") << door::TDoorSpec{2100, 1018, 2, 20, 35};
-  QTest::newRow("wide door, landscape") << door::TDoorSpec{1000, 3000, 3, 400, 50};
-}
 
 // The page at its real size in millimetres, in tenths of them; every line,
 // rectangle and text inside the margins of 15 mm.

@@ -1,20 +1,24 @@
 #include "FormDriver.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
+#include "SampleDoors.h"
 #include "WindowHarness.h"
 
 namespace doortest {
 
 const TDoorEntry& InitialEntry() {
-  static const TDoorEntry entry{QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("1018"),
-                                QStringLiteral("2100"), 1};
+  static const TDoorEntry entry = EntryOf(kInitialDoor);
   return entry;
 }
 
@@ -58,6 +62,11 @@ door::TDoorSpec SpecOf(const TDoorEntry& entry) {
           entry.MullionW.toInt()};
 }
 
+TDoorEntry EntryOf(const door::TDoorSpec& spec) {
+  return {QString::number(spec.MullionW), QString::number(spec.MullionHOB),
+          QString::number(spec.DoorW), QString::number(spec.DoorH), spec.Frames - 1};
+}
+
 QStringList MemoLines(const TForm1& form) { return form.Memo1->toPlainText().split(u'\n'); }
 
 QString NameOf(const QWidget* widget) {
@@ -70,5 +79,14 @@ QString NameOf(const QWidget* widget) {
 }
 
 QImage ShownPicture(TForm1& form) { return ShownPixels(form, *form.Image1); }
+
+void InContextMenu(TForm1& form, const std::function<void(QMenu&)>& use) {
+  QTimer::singleShot(0, [use] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) use(*menu);
+  });
+  const QPoint inside(10, 10);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form.Image1->mapToGlobal(inside));
+  QApplication::sendEvent(form.Image1, &event);
+}
 
 }  // namespace doortest

@@ -7,9 +7,11 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "DoorSpec.h"
 
+class QMenu;
 class QWidget;
 class TForm1;
 
@@ -25,7 +27,7 @@ struct TDoorEntry {
   int Item = 1;
 };
 
-// The window's own start values.
+// The window's own start values: kInitialDoor (SampleDoors.h) as entered.
 const TDoorEntry& InitialEntry();
 // The memo's text at start: the program's description.
 const QStringList& DescriptionLines();
@@ -41,6 +43,8 @@ void Press(TForm1& form, const TDoorEntry& entry);
 TDoorEntry Entered(const TForm1& form);
 // The door an entry of plain numbers describes, for the core's side.
 door::TDoorSpec SpecOf(const TDoorEntry& entry);
+// A door as a user enters it: its numbers typed, its sections chosen.
+TDoorEntry EntryOf(const door::TDoorSpec& spec);
 
 QStringList MemoLines(const TForm1& form);
 
@@ -51,6 +55,10 @@ QString NameOf(const QWidget* widget);
 
 // The picture area as the window has put it on the screen.
 QImage ShownPicture(TForm1& form);
+
+// Opens the picture area's context menu, as a right click does, and hands
+// it to `use`, which must close it.
+void InContextMenu(TForm1& form, const std::function<void(QMenu&)>& use);
 
 }  // namespace doortest
 

@@ -92,6 +92,12 @@ QImage Filled(QSize size, QColor colour) {
   return image;
 }
 
+QImage Rgb32(const QImage& image) {
+  QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  pixels.setDevicePixelRatio(1);
+  return pixels;
+}
+
 qreal OffCentre(const QWidget& window) {
   return OffCentre(window, window.screen()->availableGeometry());
 }
@@ -101,7 +107,7 @@ qreal OffCentre(const QWidget& window, const QRect& area) {
   return std::max(std::abs(offset.x()), std::abs(offset.y()));
 }
 
-TMessageCloser::TMessageCloser(std::function<void(const QMessageBox&)> look,
+TMessageCloser::TMessageCloser(std::function<void(QMessageBox&)> look,
                                QMessageBox::StandardButton answer)
     : Look_(std::move(look)), Answer_(answer) {
   // Every turn of the event loop, the nested one of a modal box included.
@@ -124,6 +130,8 @@ void TMessageCloser::CloseOpenMessage() {
   QAbstractButton* ok = box->button(QMessageBox::Ok);
   Messages.push_back(
       {box->text(), box->windowTitle(), box->buttons().size(), ok != nullptr, OffCentre(*box)});
+  // Answered by the look: its click or key has closed the box.
+  if (!box->isVisible()) return;
   if (QAbstractButton* answer = box->button(Answer_)) {
     answer->click();
   } else if (ok) {

@@ -1,12 +1,15 @@
 #pragma once
 
 // What the tests and benchmarks that drive the real window share: showing
-// it, and answering its message boxes as a user would.
+// it, and answering its message boxes and dialogs as a user would.
 
+#include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QImage>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -34,6 +37,9 @@ QSize DeviceSize(const QWidget& widget);
 // An image of one colour.
 QImage Filled(QSize size, QColor colour);
 
+// Pixels alone, whatever device pixel ratio the image was made for.
+QImage Rgb32(const QImage& image);
+
 // Empty when the images match pixel for pixel; otherwise how many pixels
 // differ and where the first is.
 QString Difference(const QImage& shown, const QImage& expected);
@@ -60,10 +66,11 @@ struct TShownMessage {
 // Answers every modal message box that comes up while it lives, with
 // `answer` where the box has that button, else with its OK button (or,
 // lacking one, as Escape would), and notes what it saw; `look`, when
-// given, sees each box before it is answered.
+// given, sees each box before it is answered, and may answer it itself (a
+// key, a button of its own), which closes it.
 class TMessageCloser {
  public:
-  explicit TMessageCloser(std::function<void(const QMessageBox&)> look = {},
+  explicit TMessageCloser(std::function<void(QMessageBox&)> look = {},
                           QMessageBox::StandardButton answer = QMessageBox::NoButton);
   TMessageCloser(const TMessageCloser&) = delete;
   TMessageCloser& operator=(const TMessageCloser&) = delete;
@@ -76,8 +83,56 @@ class TMessageCloser {
 
  private:
   void CloseOpenMessage();
-  std::function<void(const QMessageBox&)> Look_;
+  std::function<void(QMessageBox&)> Look_;
   QMessageBox::StandardButton Answer_;
+  QTimer Timer_;
+};
+
+// Hands the first modal dialog of type T, other than a message box, that
+// comes up while this lives to `handle`, and each later showing to Again,
+// or cancels it where Again is not set, so that a dialog shown again does
+// not wait for a user; the message boxes on the way are answered as a
+// TMessageCloser with `answer` and `look` answers them, and their texts
+// kept.
+template <typename T>
+class TModalHandler {
+ public:
+  explicit TModalHandler(std::function<void(T&)> handle = {},
+                         QMessageBox::StandardButton answer = QMessageBox::NoButton,
+                         std::function<void(QMessageBox&)> look = {})
+      : Handle_(std::move(handle)), Messages_(std::move(look), answer) {
+    Timer_.callOnTimeout([this] { Poll(); });
+    Timer_.start(5);
+  }
+  TModalHandler(const TModalHandler&) = delete;
+  TModalHandler& operator=(const TModalHandler&) = delete;
+
+  std::function<void(T&)> Again;
+  int Shown = 0;  // how often the dialog came up
+  bool Handled() const { return Shown > 0; }
+  QStringList Messages() const { return Messages_.Texts(); }
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* wanted = qobject_cast<T*>(modal);
+    if (!wanted || !wanted->isVisible() || qobject_cast<QMessageBox*>(modal) || wanted == Seen_)
+      return;
+    Seen_ = wanted;
+    // Shown again once it has finished, the same dialog counts anew.
+    QObject::connect(
+        wanted, &QDialog::finished, &Timer_, [this] { Seen_ = nullptr; }, Qt::SingleShotConnection);
+    if (++Shown == 1) {
+      if (Handle_) Handle_(*wanted);
+    } else if (Again) {
+      Again(*wanted);
+    } else {
+      QMetaObject::invokeMethod(wanted, &QDialog::reject);
+    }
+  }
+  std::function<void(T&)> Handle_;
+  QPointer<QWidget> Seen_;
+  TMessageCloser Messages_;
   QTimer Timer_;
 };
 

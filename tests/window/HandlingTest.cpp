@@ -542,23 +542,18 @@ void THandlingTest::aboutBox_data() {
   QTest::newRow("help key in a field") << helpKeyIn("DoorWEdt");
   QTest::newRow("help key in the text area") << helpKeyIn("Memo1");
   QTest::newRow("the picture's context menu") << TOpenAbout([](TForm1& form) {
-    QTimer::singleShot(0, [] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      const QList<QAction*> entries = menu->actions();
+    doortest::InContextMenu(form, [](QMenu& menu) {
+      const QList<QAction*> entries = menu.actions();
       const auto about = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
         return entry->text() == QLatin1String("&About Door Sketch");
       });
       if (about == entries.end()) {
-        menu->close();
+        menu.close();
         return;
       }
-      menu->setActiveAction(*about);
-      QTest::keyClick(menu, Qt::Key_Return);
+      menu.setActiveAction(*about);
+      QTest::keyClick(&menu, Qt::Key_Return);
     });
-    const QPoint inside(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, form.Image1->mapToGlobal(inside));
-    QApplication::sendEvent(form.Image1, &event);
   });
 }
 
@@ -596,25 +591,17 @@ void THandlingTest::aboutBox() {
 void THandlingTest::aboutBoxOpensQtsOwn() {
   TForm1 form = TForm1::Create();
   QVERIFY(ShowActive(form));
-  QStringList titles;
-  QTimer answer;
-  answer.callOnTimeout([&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    titles.append(box->windowTitle());
-    QAbstractButton* qt = nullptr;
-    for (QAbstractButton* button : box->buttons()) {
-      if (button->text() == QLatin1String("About &Qt")) qt = button;
-    }
-    // The first time About Qt; then OK on Qt's box and on the program's.
-    if (qt && titles.size() == 1) {
-      qt->click();
-    } else {
-      box->button(QMessageBox::Ok)->click();
+  int boxes = 0;
+  // The first time About Qt; then OK on Qt's box and on the program's.
+  doortest::TMessageCloser closer([&](QMessageBox& box) {
+    if (++boxes > 1) return;
+    for (QAbstractButton* button : box.buttons()) {
+      if (button->text() == QLatin1String("About &Qt")) button->click();
     }
   });
-  answer.start(0);
   form.AboutAction->trigger();
+  QStringList titles;
+  for (const doortest::TShownMessage& box : closer.Messages) titles.append(box.Title);
   QCOMPARE(titles, (QStringList{QStringLiteral("About Door Sketch"), QStringLiteral("About Qt"),
                                 QStringLiteral("About Door Sketch")}));
 }
