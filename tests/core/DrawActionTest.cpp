@@ -16,7 +16,7 @@ using doortest::TOwnedRaster;
 using doortest::TRecordingSurface;
 
 const std::vector<std::string> kDescription{"An exercise to draw doors"};
-const TDoorFieldTexts kInitial{"35", "500", "1018", "2100"};
+const TDoorFieldTexts kInitialDoor{"35", "500", "1018", "2100"};
 
 // One press against a surface, with the calls it made recorded.
 struct TPress {
@@ -46,7 +46,7 @@ struct TPress {
 TEST(DrawAction, InitialValuesDrawTheDoorAndReplaceTheLines) {
   TRecordingSurface surface(609, 617);
   TPress press;
-  press.Run(kInitial, 1, surface);
+  press.Run(kInitialDoor, 1, surface);
   EXPECT_TRUE(press.Drew);
   EXPECT_TRUE(press.Messages.empty());
   EXPECT_EQ(surface.Rects.size(), 5U);
@@ -74,7 +74,7 @@ TEST(DrawAction, FailedPressAsksForTheSurfaceFirstAndTouchesNothing) {
 TEST(DrawAction, PressPaintsTheRasterAsTheLayoutSays) {
   TOwnedRaster pressed(609, 617), expected(609, 617);
   TPress press;
-  press.Run(kInitial, 3, pressed.Surface);
+  press.Run(kInitialDoor, 3, pressed.Surface);
 
   const TDoorSpec spec{2100, 1018, 4, 500, 35};
   PaintDoorPicture(LayoutDoorPicture(spec, SectionW(spec), 609, 617), 4, expected.Surface);
@@ -93,7 +93,7 @@ TEST(DrawAction, PressPaintsTheRasterAsTheLayoutSays) {
 TEST(DrawAction, SecondPressLeavesTheEarlierOutlineVisibleBelow) {
   TOwnedRaster raster(609, 617);
   TPress press;
-  press.Run(kInitial, 1, raster.Surface);                       // tall: outline down to y 554
+  press.Run(kInitialDoor, 1, raster.Surface);                       // tall: outline down to y 554
   press.Run({"50", "400", "3000", "1000"}, 2, raster.Surface);  // wide: outline down to y 222
   EXPECT_TRUE(press.Drew);
   const auto at = [&](int x, int y) {

@@ -223,7 +223,7 @@ TEST(JobCutList, EachDoorIsCutAsItsOwnConstructionMakesIt) {
   TJob job;
   const TConstruction oak{.Frame = {"Oak", 45}};
   const TConstruction midRail{.Build = TBuild::MidRailThrough};
-  job.Doors = {{"D1", 1, kInitial}, {"D2", 2, kInitial, oak}, {"D3", 1, kInitial, midRail}};
+  job.Doors = {{"D1", 1, kInitialDoor}, {"D2", 2, kInitialDoor, oak}, {"D3", 1, kInitialDoor, midRail}};
   const auto list = MakeJobCutList(job, {});
   const auto rowOf = [&](const TCutPiece& piece) {
     for (const TJobCutPiece& row : list) {
@@ -248,9 +248,9 @@ TEST(JobCutList, EachDoorIsCutAsItsOwnConstructionMakesIt) {
 TEST(Job, NewDoorsTakeTheStandardConstructionAndTheirSheetsTheirOwn) {
   TJob job;
   job.Details.Construction = {.Build = TBuild::MidRailThrough, .Horn = 25};
-  const std::size_t first = AddDoor(job, kInitial);
+  const std::size_t first = AddDoor(job, kInitialDoor);
   job.Details.Construction = {.Remainder = TRemainder::Stiles};
-  const std::size_t second = AddDoor(job, kInitial);
+  const std::size_t second = AddDoor(job, kInitialDoor);
   EXPECT_EQ(job.Doors[first].Construction,
             (TConstruction{.Build = TBuild::MidRailThrough, .Horn = 25}));
   EXPECT_EQ(SheetDetails(job, job.Doors[first]).Construction, job.Doors[first].Construction);
