@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -12,12 +13,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <variant>
 
+#include "ExportFileTypes.h"
 #include "FormDriver.h"
 #include "JobFile.h"
 #include "JobLink.h"
@@ -69,6 +72,10 @@ class TJobWindowTest : public QObject {
   void unsavedChanges_data();
   void unsavedChanges();
   void jobDetailsEdited();
+  void jobChangedOnDisk_data();
+  void jobChangedOnDisk();
+  void exportJobWritesTheChosenType_data();
+  void exportJobWritesTheChosenType();
 
  private:
   QTemporaryDir Dir_;
@@ -312,6 +319,105 @@ void TJobWindowTest::jobDetailsEdited() {
   QVERIFY(pages[1].contains(QStringLiteral("Length (mm)")));
   const QSizeF page = doortest::PdfPageSize(pdf);
   QCOMPARE(qRound(std::min(page.width(), page.height())), 842);  // A3's short side
+}
+
+void TJobWindowTest::jobChangedOnDisk_data() {
+  QTest::addColumn<int>("answer");  // to the question, NoButton: none asked
+  QTest::addColumn<QStringList>("shown");  // the job shown after
+  QTest::addColumn<QStringList>("saved");  // the job on disk after
+  QTest::newRow("save anyway") << int(QMessageBox::Save) << QStringList{"D1", "D2", "D3"}
+                               << QStringList{"D1", "D2", "D3"};
+  QTest::newRow("reload") << int(QMessageBox::Reset) << QStringList{"D2"} << QStringList{"D2"};
+  QTest::newRow("cancel") << int(QMessageBox::Cancel) << QStringList{"D1", "D2", "D3"}
+                          << QStringList{"D2"};
+}
+
+// Two windows on one job: B removes D1 and saves; A, which added D3, saves
+// after. A is told the file changed, and asked before it saves over it.
+void TJobWindowTest::jobChangedOnDisk() {
+  QFETCH(int, answer);
+  QFETCH(QStringList, shown);
+  QFETCH(QStringList, saved);
+  TForm1 form = TForm1::Create();
+  QVERIFY(doortest::ShowActive(form));
+  form.DrawBtnClick();
+  form.JobLink->AddDoor();
+  TJobWindow& a = form.JobLink->Window();
+  a.AddLastDoor();
+  const QString file = Dir_.filePath(QStringLiteral("shared.doorjob"));
+  QFile::remove(file);
+  QVERIFY(a.SaveTo(file));
+
+  TJobWindow b({}, nullptr);
+  QVERIFY(b.OpenFile(file));
+  b.Table->setCurrentIndex(b.Model->index(0, 0));
+  b.RemoveDoorAction->trigger();
+  QVERIFY(b.Save());
+  QTRY_VERIFY2(a.statusBar()->currentMessage().contains(QStringLiteral("changed on disk")),
+               qPrintable(a.statusBar()->currentMessage()));
+
+  a.AddLastDoor();
+  doortest::TMessageCloser messages({}, QMessageBox::StandardButton(answer));
+  QCOMPARE(a.Save(), answer == QMessageBox::Save);
+  QCOMPARE(messages.Messages.size(), 1U);
+  QVERIFY(messages.Texts().constFirst().contains(QStringLiteral("has changed on disk")));
+  QCOMPARE(References(a.Job()), shown);
+  const auto read = jobfile::ReadJobFile(file);
+  QVERIFY(std::holds_alternative<door::TJob>(read));
+  QCOMPARE(References(std::get<door::TJob>(read)), saved);
+
+  // Saved or reloaded here, the file is as this window knows it again: the
+  // next save asks nothing.
+  if (answer != QMessageBox::Cancel) {
+    doortest::TMessageCloser none;
+    QVERIFY(a.SaveTo(file));
+    QCOMPARE(none.Messages.size(), 0U);
+  }
+  a.setWindowModified(false);
+}
+
+void TJobWindowTest::exportJobWritesTheChosenType_data() {
+  QTest::addColumn<QString>("type");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("written");
+  QTest::addColumn<QByteArray>("start");  // of the file written
+  QTest::newRow("cut list chosen, no extension")
+      << ExportFileType(door::TExportFormat::Csv) << "cuts" << "cuts.csv" << QByteArray("Piece,");
+  QTest::newRow("PDF chosen, no extension")
+      << ExportFileType(door::TExportFormat::Pdf) << "sheets" << "sheets.pdf" << QByteArray("%PDF");
+  QTest::newRow("an extension typed keeps its type")
+      << ExportFileType(door::TExportFormat::Pdf) << "cuts.csv" << "cuts.csv"
+      << QByteArray("Piece,");
+}
+
+// As Save As: the type chosen in the dialog gives a name typed without an
+// extension its own.
+void TJobWindowTest::exportJobWritesTheChosenType() {
+  QFETCH(QString, type);
+  QFETCH(QString, typed);
+  QFETCH(QString, written);
+  QFETCH(QByteArray, start);
+  TForm1 form = TForm1::Create();
+  QVERIFY(doortest::ShowActive(form));
+  form.DrawBtnClick();
+  form.JobLink->AddDoor();
+  TJobWindow& job = form.JobLink->Window();
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  doortest::TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
+    box.selectNameFilter(type);
+    box.setDirectory(folder.path());
+    box.selectFile(folder.filePath(typed));
+    QMetaObject::invokeMethod(&box, &QDialog::accept);
+  });
+  job.ExportJob();
+  QVERIFY(dialog.Handled());
+  QCOMPARE(dialog.Messages(), QStringList());
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+  QFile file(folder.filePath(written));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll().startsWith(start));
+  job.setWindowModified(false);
 }
 
 QTEST_MAIN(TJobWindowTest)

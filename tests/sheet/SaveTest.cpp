@@ -10,8 +10,10 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -114,6 +116,7 @@ class TSaveTest : public QObject {
   void saveCutShortSaysWhy_data() { AddEverySave(); }
   void saveCutShortSaysWhy();
   void refusedCommitKeepsTheOldFile();
+  void jobStoppedOnTheWayWritesNothing();
 };
 
 void TSaveTest::onlyARegularFileIsWritten_data() {
@@ -272,6 +275,38 @@ void TSaveTest::refusedCommitKeepsTheOldFile() {
   QVERIFY(!failure->isEmpty());
   QCOMPARE(ContentOf(folder.filePath(QStringLiteral("moved/door.doorjob"))), QByteArray("old"));
   QVERIFY(!QFileInfo::exists(file));
+}
+
+// A job's PDF is told page by page, the pages numbered in order out of
+// all of them (a sheet per door, then the cut list's); stopped on the way
+// (Cancel in the Job window), it leaves the old file as it was.
+void TSaveTest::jobStoppedOnTheWayWritesNothing() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("job.pdf"));
+  {
+    QFile made(file);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.write("old");
+  }
+  const door::TJob job = JobOf(4);
+  std::vector<std::int64_t> told;
+  std::int64_t total = 0;
+  QVERIFY(!WriteJobSheets(file + QStringLiteral(".new.pdf"), door::TExportFormat::Pdf, job,
+                          [&](std::int64_t done, std::int64_t all) {
+                            told.push_back(done);
+                            total = all;
+                            return true;
+                          }));
+  QCOMPARE(told, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+  QCOMPARE(total, 5);
+
+  const auto failure = WriteJobSheets(file, door::TExportFormat::Pdf, job,
+                                      [](std::int64_t done, std::int64_t) { return done < 2; });
+  QVERIFY2(failure, "reported as written");
+  QCOMPARE(ContentOf(file), QByteArray("old"));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+           (QStringList{"job.pdf", "job.pdf.new.pdf"}));
 }
 
 QTEST_MAIN(TSaveTest)
