@@ -1,6 +1,9 @@
 #include "TitleBlock.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "CutListTable.h"
 
 namespace door {
 namespace {
@@ -16,6 +19,45 @@ double LabelWidth(const std::vector<TTitleRow>& rows, const TTextMeasure& measur
   return widest + 2 * kPadding * size;
 }
 
+// Every line break (CR, LF, CR LF, VT, FF, NEL, U+2028, U+2029) as one
+// blank.
+std::string OneLine(const std::string& text) {
+  constexpr std::string_view kBreaks[] = {"\r\n", "\n",           "\r",           "\v",
+                                          "\f",   "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::string_view rest = std::string_view(text).substr(at);
+    const auto* found = std::find_if(std::begin(kBreaks), std::end(kBreaks),
+                                     [&](std::string_view mark) { return rest.starts_with(mark); });
+    if (found != std::end(kBreaks)) {
+      line += ' ';
+      at += found->size();
+    } else {
+      line += text[at++];
+    }
+  }
+  return line;
+}
+
+// The lines a value takes in its cell: one, or for a row that wraps as
+// many as its words need up to kNoteLines, the last holding the rest.
+std::vector<std::string> CellLines(const TTitleRow& row, double width,
+                                   const TTextMeasure& measure, double size) {
+  if (!row.Wraps) return {row.Value};
+  std::vector<std::string> lines = WrapText(row.Value, width, measure, size);
+  if (lines.empty()) return {std::string()};
+  if (lines.size() > kNoteLines) {
+    std::string rest;
+    for (std::size_t i = kNoteLines - 1; i < lines.size(); ++i) {
+      rest += (rest.empty() ? "" : " ") + lines[i];
+    }
+    lines.resize(kNoteLines - 1);
+    lines.push_back(rest);
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<TTitleRow> TitleRows(const TDrawingDetails& details, const std::string& scaleText,
@@ -26,11 +68,15 @@ std::vector<TTitleRow> TitleRows(const TDrawingDetails& details, const std::stri
   if (const std::int32_t steps = LengthFormatOf(details).StepsPerUnit; steps > 1) {
     unitText += ", to " + StepText(steps);
   }
-  return {{"Job", details.Job},      {"Customer", details.Customer},
-          {"Door", details.DoorRef}, {"Drawn by", details.DrawnBy},
-          {"Date", details.Date},    {"Unit", unitText},
-          {"Scale", scaleText},      {"Sheet size", PaperDescription(details.Paper, landscape)},
-          {"Notes", details.Notes}};
+  return {{"Job", OneLine(details.Job)},
+          {"Customer", OneLine(details.Customer)},
+          {"Door", OneLine(details.DoorRef)},
+          {"Drawn by", OneLine(details.DrawnBy)},
+          {"Date", OneLine(details.Date)},
+          {"Unit", unitText},
+          {"Scale", scaleText},
+          {"Sheet size", PaperDescription(details.Paper, landscape)},
+          {"Notes", OneLine(details.Notes), true}};
 }
 
 double TitleBlockWidth(const std::vector<TTitleRow>& rows, const TTextMeasure& measure,
@@ -44,9 +90,16 @@ TTitleBlock LayoutTitleBlock(const std::vector<TTitleRow>& rows, const std::stri
   const double pad = kPadding * textSize;
   const double labelW = LabelWidth(rows, measure, textSize);
   const double width = labelW + kValueWidth;
-  const double rowH = measure.Height(textSize) + 2 * pad;
+  const double textH = measure.Height(textSize);
+  const double valueW = kValueWidth - 2 * pad;
+  std::vector<std::vector<std::string>> cells;
+  double rowsH = 0;
+  for (const TTitleRow& row : rows) {
+    cells.push_back(CellLines(row, valueW, measure, textSize));
+    rowsH += static_cast<double>(cells.back().size()) * textH + 2 * pad;
+  }
   const double smallH = measure.Height(smallSize) + 2 * pad;
-  const double height = static_cast<double>(rows.size()) * rowH + smallH;
+  const double height = rowsH + smallH;
 
   TTitleBlock block;
   block.Box = {corner.X - width, corner.Y - height, width, height};
@@ -55,20 +108,21 @@ TTitleBlock LayoutTitleBlock(const std::vector<TTitleRow>& rows, const std::stri
                  {{right, top}, {right, bottom}},
                  {{right, bottom}, {left, bottom}},
                  {{left, bottom}, {left, top}}};
-  const double textH = measure.Height(textSize);
+  double y = top;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double y = top + static_cast<double>(i) * rowH;
     if (i > 0) block.Rules.push_back({{left, y}, {right, y}});
     block.Texts.push_back(
         {rows[i].Label, {left + pad, y + pad, labelW - 2 * pad, textH}, textSize});
-    block.Texts.push_back({rows[i].Value,
-                           {left + labelW + pad, y + pad, kValueWidth - 2 * pad, textH},
-                           textSize,
-                           TAlign::Left,
-                           false,
-                           true});
+    // Each line's top where the one above ends, to the last bit.
+    double lineY = y + pad;
+    for (const std::string& line : cells[i]) {
+      block.Texts.push_back(
+          {line, {left + labelW + pad, lineY, valueW, textH}, textSize, TAlign::Left, false, true});
+      lineY = block.Texts.back().Box.Bottom();
+    }
+    y += static_cast<double>(cells[i].size()) * textH + 2 * pad;
   }
-  const double smallTop = top + static_cast<double>(rows.size()) * rowH;
+  const double smallTop = y;
   block.Rules.push_back({{left, smallTop}, {right, smallTop}});
   block.Rules.push_back({{left + labelW, top}, {left + labelW, smallTop}});
   block.Texts.push_back({program,

@@ -233,6 +233,53 @@ TEST(Sheet, TitleBlockRowsAtTheBottomRight) {
   EXPECT_LT(block.Texts.back().Size, block.Texts.front().Size);
 }
 
+// What a value's cell shows: a line break as a blank, whatever its kind,
+// so that nothing after it is lost; the notes over as many lines as their
+// words need, up to kNoteLines, the last one holding the rest for the
+// painter to elide; every line inside the block, one under another.
+TEST(Sheet, TitleBlockShowsLineBreaksAndWrapsTheNotes) {
+  TDrawingDetails details = Details(TUnit::Mm, TPaper::A4);
+  details.DoorRef = "L1\nL2\r\nL3\rL4\xE2\x80\xA8L5";
+  const std::string note = "Oak 44 thick, raised and fielded panels both sides";
+  details.Notes = note;
+  const auto valueOf = [](const TTitleBlock& block, const std::string& label) {
+    std::vector<std::string> lines;
+    bool in = false;
+    for (const TSheetText& text : block.Texts) {
+      if (text.Box.X < block.Texts.front().Box.Right()) {
+        in = text.Text == label;
+      } else if (in) {
+        lines.push_back(text.Text);
+      }
+    }
+    return lines;
+  };
+  const TDoorSpec spec{.DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
+  const TTextMeasure measure = FixedAdvanceMeasure();
+  TSheet sheet = LayoutSheet(spec, details, kProgram, measure);
+  EXPECT_EQ(valueOf(sheet.TitleBlock, "Door"), std::vector<std::string>{"L1 L2 L3 L4 L5"});
+  const std::vector<std::string> lines = valueOf(sheet.TitleBlock, "Notes");
+  ASSERT_GT(lines.size(), 1U) << "a note too long for one line of its cell";
+  std::string joined;
+  for (const std::string& line : lines) joined += (joined.empty() ? "" : " ") + line;
+  EXPECT_EQ(joined, note);
+  EXPECT_TRUE(SheetFaults(sheet, measure).empty())
+      << ::testing::PrintToString(SheetFaults(sheet, measure));
+
+  std::string longNote;
+  for (int word = 0; word < 200; ++word) longNote += "word" + std::to_string(word) + ' ';
+  details.Notes = longNote;
+  sheet = LayoutSheet(spec, details, kProgram, measure);
+  const std::vector<std::string> many = valueOf(sheet.TitleBlock, "Notes");
+  ASSERT_EQ(many.size(), kNoteLines);
+  EXPECT_TRUE(many.back().ends_with("word199"));
+  for (const TSheetText& text : sheet.TitleBlock.Texts) {
+    EXPECT_TRUE(BoxInside(text.Box, sheet.TitleBlock.Box)) << text.Text;
+  }
+  EXPECT_TRUE(SheetFaults(sheet, measure).empty())
+      << ::testing::PrintToString(SheetFaults(sheet, measure));
+}
+
 TEST(Sheet, NotesGiveTheConventionTheRemainderTheAllowancesAndTheMark) {
   const TDoorSpec negative{
       .DoorH = 2100, .DoorW = 100, .Frames = 2, .MullionHOB = 500, .MullionW = 35};

@@ -23,10 +23,11 @@ void TSvgTextTest::everyTextIsXml_data() {
   QTest::addColumn<QString>("shown");
   QTest::newRow("start of heading") << QStringLiteral("a\x01" "b") << "ab";
   QTest::newRow("escape") << QStringLiteral("a\x1b[31mb") << "a[31mb";
-  QTest::newRow("every C0 control but tab") << [] {
+  // The line breaks among them a title block's cell shows as blanks.
+  QTest::newRow("every C0 control but tab and the line breaks") << [] {
     QString text = QStringLiteral("x");
     for (char16_t code = 1; code < 0x20; ++code) {
-      if (code != u'\t' && code != u'\n' && code != u'\r') text += QChar(code);
+      if (code != u'\t' && (code < u'\n' || code > u'\r')) text += QChar(code);
     }
     return text + u'y';
   }() << "xy";
