@@ -151,6 +151,13 @@ class TPlacer {
   std::vector<TPageLine> Lines;
   std::vector<TSheetText> Values;
 
+  // Every dimension, in the order they are placed, before any is.
+  void Plan(std::size_t side, int group, double from, double to) {
+    Plan_.push_back({side, group, std::min(from, to), std::max(from, to), -1, 0, 0});
+    AddEnd(side, from);
+    AddEnd(side, to);
+  }
+
   // Every place a dimension ends, before any is placed.
   void AddEnd(std::size_t side, double along) {
     for (TExtension& extension : Extensions_) {
@@ -162,11 +169,15 @@ class TPlacer {
     Extensions_.push_back({side, along, -1, 1});
   }
 
-  // Places one dimension in the first row from `firstRow` where its value
-  // meets nothing; returns the row.
-  int Place(std::size_t s, double from, double to, const std::string& text, int firstRow) {
+  // Places the next dimension planned in the first row from `firstRow`
+  // where its value meets nothing and keeps the row readable; returns the
+  // row.
+  int Place(const std::string& text, int firstRow) {
+    const std::size_t index = Next_++;
+    FirstRow_ = firstRow;
+    const std::size_t s = Plan_[index].Side;
     const TSideFrame& side = Sides_[s];
-    const double a = std::min(from, to), b = std::max(from, to);
+    const double a = Plan_[index].A, b = Plan_[index].B;
     const double length = Measure_.Width(text, Size_);
     const double clear = (kTickHalf + kTickClearance) * Text_;
     // Beside the span, a value goes no further than this from its tick,
@@ -183,11 +194,12 @@ class TPlacer {
       std::optional<double> start;
       std::optional<TPageLine> leader;
       const double centred = (a + b - length) / 2;
-      if (length + 2 * clear <= b - a && lane.Free(centred, centred + length)) {
+      if (length + 2 * clear <= b - a && lane.Free(centred, centred + length) &&
+          Readable(index, row, centred, centred + length)) {
         start = centred;
       } else {
-        const auto after = lane.Slot(b + clear, length, true, reach);
-        const auto before = lane.Slot(a - clear, length, false, reach);
+        const auto after = Beside(lane, index, row, b + clear, length, true, reach);
+        const auto before = Beside(lane, index, row, a - clear, length, false, reach);
         const bool useAfter = after && (!before || *after - (b + clear) <= (a - clear) - *before);
         if (useAfter) {
           start = *after;
@@ -209,6 +221,9 @@ class TPlacer {
       Lines.insert(Lines.end(), lines.begin(), lines.end());
       Values.push_back({text, box, Size_, TAlign::Centre, !side.Horizontal, false});
       Rows_.push_back({s, row});
+      Plan_[index].Row = row;
+      Plan_[index].V0 = *start;
+      Plan_[index].V1 = *start + length;
       for (TExtension& extension : Extensions_) {
         if (extension.Side != s) continue;
         // A zero-length span ends twice at one place.
@@ -254,6 +269,64 @@ class TPlacer {
     return lane;
   }
 
+  // Whether a value along [v0, v1] for the planned dimension `index` on
+  // `row` keeps the row reading as drawings read: it stands inside no
+  // other span of the row, no other value of the row stands inside its
+  // span, and along the row the values come in the order of their spans.
+  // On the group's first row, a dimension of the group not yet placed
+  // counts as on it with its value centred, since it is tried there first.
+  bool Readable(std::size_t index, int row, double v0, double v1) const {
+    const TPlanned& self = Plan_[index];
+    const double mid = (self.A + self.B) / 2, centre = (v0 + v1) / 2;
+    for (std::size_t j = 0; j < Plan_.size(); ++j) {
+      const TPlanned& other = Plan_[j];
+      if (j == index || other.Side != self.Side) continue;
+      const bool placed = other.Row >= 0;
+      if (placed ? other.Row != row : !Pending(j, index, row)) continue;
+      const double otherMid = (other.A + other.B) / 2;
+      const double o0 = placed ? other.V0 : otherMid, o1 = placed ? other.V1 : otherMid;
+      if (v0 < other.B && other.A < v1) return false;
+      if (placed && o0 < self.B && self.A < o1) return false;
+      if ((mid - otherMid) * (centre - (o0 + o1) / 2) < 0) return false;
+    }
+    return true;
+  }
+
+  // Whether `j`, not yet placed, is to be tried on `row` after `index`.
+  bool Pending(std::size_t j, std::size_t index, int row) const {
+    return j > index && Plan_[j].Group == Plan_[index].Group && row == FirstRow_;
+  }
+
+  // The nearest start past `start` (forward) or end before it where the
+  // value is free on the lane and keeps the row readable: past every span
+  // of the row it would stand inside; nothing within `reach`, or where
+  // only the order stands in the way, which going further does not mend.
+  std::optional<double> Beside(const TLane& lane, std::size_t index, int row, double start,
+                               double length, bool forward, double reach) const {
+    const double clear = (kTickHalf + kTickClearance) * Text_;
+    double from = start;
+    for (std::size_t round = 0; round <= Plan_.size(); ++round) {
+      const double left = reach - std::abs(from - start);
+      if (left < 0) return std::nullopt;
+      const std::optional<double> slot = lane.Slot(from, length, forward, left);
+      if (!slot) return std::nullopt;
+      const double v0 = forward ? *slot : *slot - length;
+      if (Readable(index, row, v0, v0 + length)) return slot;
+      double next = from;
+      for (std::size_t j = 0; j < Plan_.size(); ++j) {
+        const TPlanned& other = Plan_[j];
+        const bool onRow = other.Row >= 0 ? other.Row == row : Pending(j, index, row);
+        if (j == index || other.Side != Plan_[index].Side || !onRow) continue;
+        if (v0 < other.B && other.A < v0 + length) {
+          next = forward ? std::max(next, other.B + clear) : std::min(next, other.A - clear);
+        }
+      }
+      if (next == from) return std::nullopt;
+      from = next;
+    }
+    return std::nullopt;
+  }
+
   bool RowEmpty(std::size_t side, int row) const {
     return std::none_of(Rows_.begin(), Rows_.end(),
                         [&](const auto& used) { return used.first == side && used.second == row; });
@@ -282,7 +355,20 @@ class TPlacer {
     return lines;
   }
 
+  // A dimension as planned, and once placed its row and its value's
+  // extent along the row.
+  struct TPlanned {
+    std::size_t Side;
+    int Group;
+    double A, B;  // its span along its side, A <= B
+    int Row;      // -1 until placed
+    double V0, V1;
+  };
+
   std::array<TSideFrame, 2> Sides_;
+  std::vector<TPlanned> Plan_;
+  std::size_t Next_ = 0;
+  int FirstRow_ = 0;  // of the group being placed
   const TTextMeasure& Measure_;
   double Size_;
   double Text_;
@@ -330,8 +416,8 @@ TDimensionLayout LayoutDimensions(const TShopDrawing& drawing, double scale,
   std::array<int, 2> floor{}, group{}, highest{-1, -1};
   TPlacer placer(sides, measure, textSize);
   for (const TDimension& dimension : drawing.Dimensions) {
-    placer.AddEnd(sideOf(dimension), along(dimension, dimension.From));
-    placer.AddEnd(sideOf(dimension), along(dimension, dimension.To));
+    placer.Plan(sideOf(dimension), dimension.Group, along(dimension, dimension.From),
+                along(dimension, dimension.To));
   }
   for (const TDimension& dimension : drawing.Dimensions) {
     const std::size_t s = sideOf(dimension);
@@ -339,8 +425,7 @@ TDimensionLayout LayoutDimensions(const TShopDrawing& drawing, double scale,
       group[s] = dimension.Group;
       floor[s] = highest[s] + 1;
     }
-    const int row = placer.Place(s, along(dimension, dimension.From),
-                                 along(dimension, dimension.To), dimension.Text, floor[s]);
+    const int row = placer.Place(dimension.Text, floor[s]);
     highest[s] = std::max(highest[s], row);
   }
   placer.DrawExtensions();

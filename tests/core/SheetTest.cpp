@@ -9,6 +9,7 @@
 #include "RandomConstruction.h"
 #include "RowName.h"
 #include "Sheet.h"
+#include "ChainReading.h"
 #include "SheetOverlaps.h"
 
 namespace door {
@@ -125,6 +126,30 @@ TEST_P(SheetOf, NoTextOverlapsOverRandomConstructions) {
     const TSheet sheet = LayoutSheet(spec, details, kProgram, measure);
     EXPECT_EQ(sheet.Pieces, MakeCutList(spec, details.Allowances, details.Construction));
     const std::vector<std::string> faults = SheetFaults(sheet, measure);
+    EXPECT_TRUE(faults.empty()) << "seed " << seed << ": " << ::testing::PrintToString(faults);
+  }
+}
+
+// Along every row of every chain the values come in the order of their
+// spans and none stands inside another span of its row: on every unit and
+// paper, and over constructions of every kind.
+TEST_P(SheetOf, ChainsReadInTheOrderOfTheirSpans) {
+  const TTextMeasure measure = FixedAdvanceMeasure();
+  const TDoorSpec& spec = GetParam().Spec;
+  for (const TUnit unit : {TUnit::None, TUnit::Mm, TUnit::In}) {
+    for (const TPaper paper : {TPaper::A4, TPaper::Letter}) {
+      const TSheet sheet = LayoutSheet(spec, Details(unit, paper), kProgram, measure);
+      const auto faults = doortest::ChainReadingFaults(MakeShopDrawing(spec), sheet.Drawing);
+      EXPECT_TRUE(faults.empty()) << UnitText(unit) << " on " << PaperName(paper) << ": "
+                                  << ::testing::PrintToString(faults);
+    }
+  }
+  for (std::uint64_t seed = 0; seed < 12; ++seed) {
+    TDrawingDetails details = Details(TUnit::Mm, TPaper::A4);
+    details.Construction = doortest::RandomConstruction(seed, spec);
+    const TSheet sheet = LayoutSheet(spec, details, kProgram, measure);
+    const auto faults = doortest::ChainReadingFaults(MakeShopDrawing(spec, details.Construction),
+                                                     sheet.Drawing);
     EXPECT_TRUE(faults.empty()) << "seed " << seed << ": " << ::testing::PrintToString(faults);
   }
 }
