@@ -25,6 +25,12 @@ using door::TExportFormat;
 // stop.
 constexpr int kLargestAllowance = 1'000'000;
 
+// The section counts the window offers, 1 up to this.
+constexpr int kMostSections = 4;
+
+// How a date is written: ISO 8601's one form for a day.
+const QString kDateForm = QStringLiteral("YYYY-MM-DD");
+
 // "a, b or c".
 QString OneOf(const QStringList& items) {
   if (items.size() < 2) return items.join(QString());
@@ -39,20 +45,18 @@ QStringList Names(const TList& list, TName name) {
   return names;
 }
 
-// The formats this build writes, and those of them a job is written in
-// (WriteJobSheets: its sheets as PDF, its cut list as CSV).
-bool Writes(TExportFormat format) { return format != TExportFormat::Svg || kWritesSvg; }
+// The formats this build writes a door's sheet in, and those a job's
+// are written in (WriteJobSheets: its sheets as PDF, its cut list as CSV).
+bool WritesDoorAs(TExportFormat format) { return format != TExportFormat::Svg || kWritesSvg; }
 bool WritesJobAs(TExportFormat format) {
   return format == TExportFormat::Pdf || format == TExportFormat::Csv;
 }
 
-// ".png, .svg, .pdf or .csv": the extensions of the formats `takes` takes.
-QString Extensions(bool (*takes)(TExportFormat)) {
+// ".png, .svg, .pdf or .csv": the extensions of the formats `writes` takes.
+QString Extensions(bool (*writes)(TExportFormat)) {
   QStringList extensions;
   for (const TExportFormat format : door::kAllExportFormats) {
-    if (Writes(format) && takes(format)) {
-      extensions.append(u'.' + QtText(door::ExportExtension(format)));
-    }
+    if (writes(format)) extensions.append(u'.' + QtText(door::ExportExtension(format)));
   }
   return OneOf(extensions);
 }
@@ -68,6 +72,8 @@ QString Papers() {
   return OneOf(
       Names(door::kAllPapers, [](door::TPaper paper) { return QtText(door::PaperName(paper)); }));
 }
+
+const QString kExport = QStringLiteral("export");
 
 // What an option sets: the file to write, one of the door's four field
 // texts, its section count, or a drawing detail.
@@ -94,10 +100,10 @@ std::vector<TOptionRow> OptionRows() {
   const QString n = QStringLiteral("n");
   const QString text = QStringLiteral("text");
   return {
-      {QStringLiteral("export"), QStringLiteral("file"),
+      {kExport, QStringLiteral("file"),
        QStringLiteral("Write the sheet to <file> and show no window; its extension gives the "
                       "format: %1 (the cut list). A job is written as %2.")
-           .arg(Extensions([](TExportFormat) { return true; }), Extensions(WritesJobAs)),
+           .arg(Extensions(WritesDoorAs), Extensions(WritesJobAs)),
        TOutputFile{}},
       {QStringLiteral("height"), n,
        QStringLiteral("The door's height") + doorText(&TExportDoor::DoorH), &TExportDoor::DoorH},
@@ -110,7 +116,7 @@ std::vector<TOptionRow> OptionRows() {
        QStringLiteral("The mullion width") + doorText(&TExportDoor::MullionW),
        &TExportDoor::MullionW},
       {QStringLiteral("sections"), n,
-       QStringLiteral("The number of subframes, 1 to 4") +
+       QStringLiteral("The number of subframes, 1 to %1").arg(kMostSections) +
            given(QString::number(initial.SectionIndex + 1)),
        TSectionCount{}},
       {QStringLiteral("unit"), QStringLiteral("unit"),
@@ -128,7 +134,7 @@ std::vector<TOptionRow> OptionRows() {
       {QStringLiteral("drawn-by"), text, QStringLiteral("The title block's Drawn by."),
        TDetailField::DrawnBy},
       {QStringLiteral("date"), QStringLiteral("date"),
-       QStringLiteral("The sheet's date, YYYY-MM-DD") + given(QStringLiteral("today")),
+       QStringLiteral("The sheet's date, ") + kDateForm + given(QStringLiteral("today")),
        TDetailField::Date},
       {QStringLiteral("notes"), text, QStringLiteral("The title block's Notes."),
        TDetailField::Notes},
@@ -166,14 +172,16 @@ const QString kExitStatuses = QStringLiteral(
     "     or what was to be printed could not be.\n"
     "  2  A usage mistake: an option, a value or a file type not taken.\n");
 
-// A real date, in the one form ISO 8601 writes a day.
+// A real day, written in kDateForm.
 bool IsIsoDate(const QString& text) {
   const QString form = QStringLiteral("yyyy-MM-dd");
   const QDate date = QDate::fromString(text, form);
   return date.isValid() && date.toString(form) == text;
 }
 
-// Whether the detail takes `text`, as the Drawing Details dialog would.
+// Whether the detail takes `text`: as the core reads it (SetDetail), an
+// allowance no larger than the dialog's boxes go and a date a real day, so
+// that a script's mistake ("tomorrow") is not printed on the sheet.
 bool Takes(TDetailField field, const std::string& text) {
   door::TDrawingDetails probe;
   if (!door::SetDetail(probe, field, text)) return false;
@@ -190,7 +198,7 @@ QString MustBe(TDetailField field) {
     case TDetailField::Paper:
       return Papers();
     case TDetailField::Date:
-      return QStringLiteral("a real date, YYYY-MM-DD");
+      return QStringLiteral("a real date, ") + kDateForm;
     default:
       return QStringLiteral("a whole number from 0 to %1").arg(kLargestAllowance);
   }
@@ -227,22 +235,19 @@ class TReading {
     if (files.size() > 1) return Usage(QStringLiteral("Only one job file is taken."));
     const QString jobFile = files.value(0);
 
-    const QString exportName = Rows.front().Name;
     const TOptionRow* doorOption = FirstDoorOptionGiven();
-    if (!Parser.isSet(exportName)) {
+    if (!Parser.isSet(kExport)) {
       if (doorOption) {
         return Usage(
-            QStringLiteral("--%1 is taken with --%2 only.").arg(doorOption->Name, exportName));
+            QStringLiteral("--%1 is taken with --%2 only.").arg(doorOption->Name, kExport));
       }
       return TShowWindow{ArgumentText(jobFile)};
     }
-    const QString output = Parser.value(exportName);
+    const QString output = Parser.value(kExport);
     const auto format = SheetFormatOfName(ArgumentText(output));
-    if (!format || !Writes(*format)) {
+    if (!format || !WritesDoorAs(*format)) {
       return Usage(
-          QStringLiteral("The file to export must end in %1.").arg(Extensions([](TExportFormat) {
-            return true;
-          })));
+          QStringLiteral("The file to export must end in %1.").arg(Extensions(WritesDoorAs)));
     }
     if (jobFile.isEmpty()) return ReadExportDoor(output, *format);
     if (!WritesJobAs(*format)) {
@@ -300,8 +305,11 @@ class TReading {
       } else if (std::holds_alternative<TSectionCount>(row.Sets)) {
         const QByteArray bytes = value.toUtf8();
         const auto sections = door::TryFieldTextToInt(CoreView(bytes));
-        if (!sections || *sections < 1 || *sections > 4) {
-          return Usage(QStringLiteral("--%1 must be 1, 2, 3 or 4.").arg(row.Name));
+        if (!sections || *sections < 1 || *sections > kMostSections) {
+          QStringList counts;
+          for (int count = 1; count <= kMostSections; ++count)
+            counts.append(QString::number(count));
+          return Usage(QStringLiteral("--%1 must be %2.").arg(row.Name, OneOf(counts)));
         }
         door.SectionIndex = *sections - 1;
       } else if (const auto* field = std::get_if<TDetailField>(&row.Sets)) {
