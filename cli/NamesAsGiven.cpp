@@ -108,9 +108,9 @@ QByteArray Encoded(const QString& text) {
 
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-#endif
-
 QString Quoted(const QString& name) { return QStringLiteral("\u201C%1\u201D").arg(name); }
+
+#endif
 
 }  // namespace
 
