@@ -7,7 +7,9 @@
 #include "CommandLineExport.h"
 #include "JobLink.h"
 #include "MainWindow.h"
+#include "NamesAsGiven.h"
 #include "ParentConsole.h"
+#include "StandardStreams.h"
 
 namespace {
 
@@ -50,13 +52,17 @@ int main(int argc, char* argv[]) {
     QtHandler = qInstallMessageHandler(KeepQtWarningsOffStandardError);
   }
   TApplication application(argc, argv);
-  const TCommand command = ReadCommandLine(QCoreApplication::arguments());
-  QTextStream errors(stderr);
+  const TCommand command = ReadCommandLine(ArgumentsAsGiven(argc, argv));
+  // What is printed is written whole, or the status says it was not.
   if (const auto* print = std::get_if<TPrintAndExit>(&command)) {
-    QTextStream(print->Status == 0 ? stdout : stderr) << print->Text;
-    return print->Status;
+    return Print(print->Status == 0 ? stdout : stderr, print->Text, print->Status);
   }
-  if (const auto* request = std::get_if<TExportDoor>(&command)) return RunExport(*request, errors);
-  if (const auto* request = std::get_if<TExportJob>(&command)) return RunExport(*request, errors);
-  return ShowWindow(std::get<TShowWindow>(command).JobFile);
+  if (const auto* window = std::get_if<TShowWindow>(&command)) return ShowWindow(window->JobFile);
+  QString errors;
+  QTextStream stream(&errors);
+  const auto* door = std::get_if<TExportDoor>(&command);
+  const int status =
+      door ? RunExport(*door, stream) : RunExport(std::get<TExportJob>(command), stream);
+  stream.flush();
+  return Print(stderr, errors, status);
 }

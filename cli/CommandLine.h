@@ -1,8 +1,11 @@
 #pragma once
 
 // The command line room: these options, the export they run without a
-// window (CommandLineExport) and the Windows console (ParentConsole). It
-// reaches the sheet's writers and the job file, and no widget.
+// window (CommandLineExport), the arguments and file names as the system
+// gives them (NamesAsGiven), what is printed and whether it was
+// (StandardStreams) and the Windows console (ParentConsole). It reaches
+// the sheet's writers and the job file, and no widget. Its lists (the
+// formats, units, papers and the initial door) are the core's.
 //
 // What the program is asked to do by its arguments, read with
 // QCommandLineParser after Qt has taken its own (-platform, -style, ...).
@@ -16,6 +19,7 @@
 #include <QStringList>
 #include <variant>
 
+#include "InitialDoor.h"
 #include "Job.h"
 #include "SheetExport.h"
 
@@ -28,25 +32,26 @@ struct TShowWindow {
 // window's fields are (door::ReadDoorSpec), with the window's initial
 // values for those not given.
 struct TExportDoor {
-  QString Output;
+  QString Output;  // as given (NamesAsGiven.h)
   door::TExportFormat Format = door::TExportFormat::Pdf;
-  QString DoorH = QStringLiteral("2100");
-  QString DoorW = QStringLiteral("1018");
-  QString MullionHOB = QStringLiteral("500");
-  QString MullionW = QStringLiteral("35");
-  int SectionIndex = 1;  // as the radio group's: sections - 1
+  QString DoorH = QString::number(door::kInitialDoor.DoorH);
+  QString DoorW = QString::number(door::kInitialDoor.DoorW);
+  QString MullionHOB = QString::number(door::kInitialDoor.MullionHOB);
+  QString MullionW = QString::number(door::kInitialDoor.MullionW);
+  int SectionIndex = door::kInitialDoor.Frames - 1;  // as the radio group's: sections - 1
   door::TDrawingDetails Details;
 };
 
-// A whole job's sheets, or its cut list.
+// A whole job's sheets (PDF), or its cut list (CSV).
 struct TExportJob {
-  QString Output;
+  QString Output;  // as given, as JobFile is
   door::TExportFormat Format = door::TExportFormat::Pdf;
   QString JobFile;
 };
 
 // Help, the version or a usage mistake: the text goes to standard output
-// (status 0) or standard error (status 2), and the program ends.
+// (status 0) or standard error (status 2), and the program ends. A text
+// that cannot be written makes the status 1 (StandardStreams.h).
 struct TPrintAndExit {
   QString Text;
   int Status = 0;
@@ -54,11 +59,16 @@ struct TPrintAndExit {
 
 using TCommand = std::variant<TShowWindow, TExportDoor, TExportJob, TPrintAndExit>;
 
-// `arguments` as QCoreApplication::arguments() gives them, the program's
-// name first.
+// `arguments` as ArgumentsAsGiven gives them, the program's name first.
+// Every mistake in them is a usage mistake, found before anything is read
+// or written: an unknown option, a missing value, a file to export of a
+// type this build does not write (or a job does not take), a value out of
+// its range.
 TCommand ReadCommandLine(const QStringList& arguments);
 
 // Whether the arguments ask for something that needs no display (an
-// export, help, the version): the program then runs on Qt's offscreen
-// platform. Read before Qt exists, so by a plain look at the texts.
+// export, help, the version, or a mistake, which ends in the usage
+// message): anything but Qt's own options and a job file to open. The
+// program then runs on Qt's offscreen platform. Read before Qt exists, so
+// by a plain look at the texts.
 bool NeedsNoDisplay(int argc, const char* const* argv);

@@ -7,6 +7,7 @@
 
 #include "CoreText.h"
 #include "JobFile.h"
+#include "NamesAsGiven.h"
 #include "ReadDoorSpec.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 int Reported(const std::optional<QString>& failure, const QString& output, QTextStream& errors) {
   if (!failure) return 0;
   errors << QStringLiteral("Could not save \u201C%1\u201D: %2.")
-                .arg(QDir::toNativeSeparators(output), *failure)
+                .arg(QDir::toNativeSeparators(ArgumentText(output)), *failure)
          << Qt::endl;
   return 1;
 }
@@ -32,16 +33,20 @@ int RunExport(const TExportDoor& request, QTextStream& errors) {
       request.SectionIndex,
       [&](std::string_view message) { errors << QtText(message) << Qt::endl; });
   if (!read.Ok) return 1;
-  return Reported(WriteDoorSheet(request.Output, request.Format, request.Details, read.Spec),
-                  request.Output, errors);
+  const auto save = [&](const QString& name) {
+    return WriteDoorSheet(name, request.Format, request.Details, read.Spec);
+  };
+  return Reported(SaveNamed(request.Output, save), request.Output, errors);
 }
 
 int RunExport(const TExportJob& request, QTextStream& errors) {
-  const jobfile::TJobFileContents contents = jobfile::ReadJobFile(request.JobFile);
+  const jobfile::TJobFileContents contents = ReadJobFileNamed(request.JobFile);
   if (const auto* problem = std::get_if<jobfile::TJobFileProblem>(&contents)) {
     errors << problem->Text << Qt::endl;
     return 1;
   }
-  return Reported(WriteJobSheets(request.Output, request.Format, std::get<door::TJob>(contents)),
-                  request.Output, errors);
+  const auto save = [&](const QString& name) {
+    return WriteJobSheets(name, request.Format, std::get<door::TJob>(contents));
+  };
+  return Reported(SaveNamed(request.Output, save), request.Output, errors);
 }

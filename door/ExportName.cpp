@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <optional>
 
 namespace door {
@@ -20,8 +19,7 @@ std::optional<TExportFormat> FormatOfExtension(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return std::nullopt;
   const std::string_view extension = name.substr(dot + 1);
-  for (const TExportFormat format :
-       {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Pdf, TExportFormat::Csv}) {
+  for (const TExportFormat format : kAllExportFormats) {
     if (SameLetters(extension, ExportExtension(format))) return format;
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@ namespace door {
 
 // The sheet as an image, a drawing or a document, or its cut list alone.
 enum class TExportFormat { Png, Svg, Pdf, Csv };
+
+// Every format, in the order they are offered.
+inline constexpr std::array kAllExportFormats = {TExportFormat::Png, TExportFormat::Svg,
+                                                 TExportFormat::Pdf, TExportFormat::Csv};
 
 // "png", "svg", "pdf" or "csv": the file name extension of a format,
 // without the dot.

@@ -189,7 +189,16 @@ class TFieldReader {
   std::optional<QString> Problem_;
 };
 
-const QString kWholeNumber = QStringLiteral("a whole number");
+// "a whole number from 1 to 2147483647": the range a number read into 32
+// bits, at least `least`, must be in, so that 2147483648 is not told it is
+// no whole number.
+QString WholeNumberFrom(std::int32_t least) {
+  return QStringLiteral("a whole number from %1 to %2")
+      .arg(least)
+      .arg(std::numeric_limits<std::int32_t>::max());
+}
+
+const QString kWholeNumber = WholeNumberFrom(std::numeric_limits<std::int32_t>::min());
 const QString kPositive = QStringLiteral("a positive whole number");
 const QString kNotNegative = QStringLiteral("a whole number, 0 or more");
 
@@ -355,7 +364,7 @@ TJobFileContents ParseJobFile(const QByteArray& bytes) {
   const auto version = WholeNumber(top.value(key::Version));
   if (!version || *version < 1) {
     return Problem(
-        QStringLiteral("its %1 must be a whole number from 1").arg(Quoted(key::Version)));
+        QStringLiteral("its %1 must be %2").arg(Quoted(key::Version), WholeNumberFrom(1)));
   }
   if (*version > kFormatVersion) {
     return Problem(QStringLiteral("it was saved by a later Door Sketch (job version %1; this one "

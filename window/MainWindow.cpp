@@ -31,6 +31,7 @@
 #include "DrawAction.h"
 #include "ExportActions.h"
 #include "FormDesign.h"
+#include "InitialDoor.h"
 #include "JobLink.h"
 #include "LongWordWrap.h"
 #include "MemoLines.h"
@@ -85,13 +86,13 @@ TForm1::TForm1(const design::TDesignScale& scale)
           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 2,
           Panel1)),
       Label1(new QLabel(QStringLiteral("Door Size (HxW)"), Panel1)),
-      DoorHEdt(new QLineEdit(QStringLiteral("2100"), Panel1)),
+      DoorHEdt(new QLineEdit(QString::number(door::kInitialDoor.DoorH), Panel1)),
       Label2(new QLabel(QStringLiteral("x"), Panel1)),
-      DoorWEdt(new QLineEdit(QStringLiteral("1018"), Panel1)),
+      DoorWEdt(new QLineEdit(QString::number(door::kInitialDoor.DoorW), Panel1)),
       Label4(new QLabel(QStringLiteral("Mullion height above base"), Panel1)),
-      MullionHOBEdt(new QLineEdit(QStringLiteral("500"), Panel1)),
+      MullionHOBEdt(new QLineEdit(QString::number(door::kInitialDoor.MullionHOB), Panel1)),
       Label5(new QLabel(QStringLiteral("Mullion Width"), Panel1)),
-      MullionWEdt(new QLineEdit(QStringLiteral("35"), Panel1)),
+      MullionWEdt(new QLineEdit(QString::number(door::kInitialDoor.MullionW), Panel1)),
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
       Memo1(new QPlainTextEdit(kDescription, Panel1)),
       ExportActions(new TExportActions(*this, *Image1)),
@@ -136,7 +137,7 @@ void TForm1::SetUpControls() {
   StaticText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   StaticText1->SetLinkColour(QColor(0, 0, 255));
 
-  NbrFramesGrp->SetItemIndex(1);
+  NbrFramesGrp->SetItemIndex(door::kInitialDoor.Frames - 1);
 
   for (QLabel* label : {Label1, Label2, Label4, Label5}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

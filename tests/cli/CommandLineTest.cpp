@@ -5,13 +5,23 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <variant>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "CommandLine.h"
 #include "JobFile.h"
 #include "PdfReadBack.h"
+#include "ShopDrawingSvg.h"
 
 namespace {
 
@@ -21,6 +31,10 @@ enum TKind { ShowWindow, ExportDoor, ExportJob, PrintAndExit };
 QStringList Args(const QString& line) {
   return QStringList{QStringLiteral("doorsketch")} + line.split(u' ', Qt::SkipEmptyParts);
 }
+
+// The formats this build writes, as the usage message lists them.
+const QString kFormatsWritten =
+    kWritesSvg ? QStringLiteral(".png, .svg, .pdf or .csv") : QStringLiteral(".png, .pdf or .csv");
 
 }  // namespace
 
@@ -34,11 +48,16 @@ class TCommandLineTest : public QObject {
   void reads_data();
   void reads();
   void exportDoorValuesAsTyped();
+  void helpListsWhatThisBuildWrites();
   void needsNoDisplay_data();
   void needsNoDisplay();
   void program_data();
   void program();
   void programExportsAJob();
+  void outputNotWritten_data();
+  void outputNotWritten();
+  void fileNamesAsBytes_data();
+  void fileNamesAsBytes();
 
  private:
   QTemporaryDir Dir_;
@@ -75,8 +94,30 @@ void TCommandLineTest::reads_data() {
   QTest::newRow("missing value") << "--export" << PrintAndExit << 2
                                  << "doorsketch: Missing value after '--export'.";
   QTest::newRow("unknown format") << "--export a.jpg" << PrintAndExit << 2
-                                  << "doorsketch: The file to export must end in .pdf, .svg, "
-                                     ".png or .csv.";
+                                  << "doorsketch: The file to export must end in " +
+                                         kFormatsWritten + ".";
+  if (kWritesSvg) {
+    QTest::newRow("svg") << "--export a.svg" << ExportDoor << 0 << "";
+  } else {
+    QTest::newRow("svg, in a build without Qt SVG")
+        << "--export a.svg" << PrintAndExit << 2
+        << "doorsketch: The file to export must end in " + kFormatsWritten + ".";
+  }
+  QTest::newRow("one dash before a long name")
+      << "-export a.csv" << PrintAndExit << 2 << "doorsketch: Unknown options: e, x, p, o, r, t.";
+  QTest::newRow("missing value before another option")
+      << "--export x.pdf --height --width 900" << PrintAndExit << 2
+      << "doorsketch: Missing value after '--height'.";
+  QTest::newRow("missing value before the end of options")
+      << "--export x.pdf --job -- a.doorjob" << PrintAndExit << 2
+      << "doorsketch: Missing value after '--job'.";
+  QTest::newRow("two dashes taken after =")
+      << "--export x.pdf --notes=--draft" << ExportDoor << 0 << "";
+  QTest::newRow("a job to svg") << "--export a.svg order.doorjob" << PrintAndExit << 2
+                                << "doorsketch: A job's file to export must end in .pdf or .csv.";
+  QTest::newRow("a job to png") << "--export a.png order.doorjob" << PrintAndExit << 2
+                                << "doorsketch: A job's file to export must end in .pdf or .csv.";
+  QTest::newRow("a job's cut list") << "--export a.csv order.doorjob" << ExportJob << 0 << "";
   QTest::newRow("door value without export")
       << "--width 5" << PrintAndExit << 2 << "doorsketch: --width is taken with --export only.";
   QTest::newRow("two job files") << "a.doorjob b.doorjob" << PrintAndExit << 2
@@ -93,9 +134,27 @@ void TCommandLineTest::reads_data() {
                                 << "doorsketch: --unit must be none, mm, cm, m or in.";
   QTest::newRow("unknown paper") << "--export a.pdf --paper A5" << PrintAndExit << 2
                                  << "doorsketch: --paper must be A4, A3 or Letter.";
+  const QString allowanceRange = QStringLiteral(" must be a whole number from 0 to 1000000.");
   QTest::newRow("negative allowance") << "--export a.pdf --joint-allowance -1" << PrintAndExit << 2
-                                      << "doorsketch: --joint-allowance must be a whole number, "
-                                         "0 or more.";
+                                      << "doorsketch: --joint-allowance" + allowanceRange;
+  QTest::newRow("allowance past the dialog's largest")
+      << "--export a.pdf --panel-allowance 1000001" << PrintAndExit << 2
+      << "doorsketch: --panel-allowance" + allowanceRange;
+  QTest::newRow("allowance past 32 bits")
+      << "--export a.pdf --joint-allowance 2147483648" << PrintAndExit << 2
+      << "doorsketch: --joint-allowance" + allowanceRange;
+  QTest::newRow("the dialog's largest allowance")
+      << "--export a.pdf --panel-allowance 1000000 --joint-allowance $F4240" << ExportDoor << 0
+      << "";
+  const QString dateForm = QStringLiteral("doorsketch: --date must be a real date, YYYY-MM-DD.");
+  QTest::newRow("date in words") << "--export a.pdf --date tomorrow" << PrintAndExit << 2
+                                 << dateForm;
+  QTest::newRow("date past the month's end")
+      << "--export a.pdf --date 2026-02-30" << PrintAndExit << 2 << dateForm;
+  QTest::newRow("date without its zeros")
+      << "--export a.pdf --date 2026-2-3" << PrintAndExit << 2 << dateForm;
+  QTest::newRow("date of a leap day")
+      << "--export a.pdf --date 2028-02-29" << ExportDoor << 0 << "";
 }
 
 void TCommandLineTest::reads() {
@@ -115,7 +174,8 @@ void TCommandLineTest::reads() {
 void TCommandLineTest::exportDoorValuesAsTyped() {
   const TCommand command = ReadCommandLine(
       Args(QStringLiteral("--export out.png --height $834 --width 1018mm --sections 4 --unit mm "
-                          "--reference D3 --job Hall --panel-allowance 8 --paper Letter")));
+                          "--reference D3 --job Hall --panel-allowance 8 --paper Letter "
+                          "--date 2028-02-29")));
   const auto* door = std::get_if<TExportDoor>(&command);
   QVERIFY(door);
   QCOMPARE(door->Output, QStringLiteral("out.png"));
@@ -131,6 +191,25 @@ void TCommandLineTest::exportDoorValuesAsTyped() {
   QCOMPARE(door->Details.Job, std::string("Hall"));
   QCOMPARE(door->Details.Allowances.Panel, 8);
   QCOMPARE(door->Details.Paper, door::TPaper::Letter);
+  QCOMPARE(door->Details.Date, std::string("2028-02-29"));
+}
+
+void TCommandLineTest::helpListsWhatThisBuildWrites() {
+  const TCommand command = ReadCommandLine(Args(QStringLiteral("--help")));
+  const auto* help = std::get_if<TPrintAndExit>(&command);
+  QVERIFY(help);
+  const QString text = help->Text;
+  // Qt wraps the help's lines.
+  const QString simplified = text.simplified();
+  QVERIFY2(simplified.contains(QStringLiteral("format: ") + kFormatsWritten + " (the cut list)"),
+           qPrintable(text));
+  QCOMPARE(text.contains(QStringLiteral(".svg")), kWritesSvg);
+  QVERIFY(simplified.contains(QStringLiteral("A job is written as .pdf or .csv.")));
+  // The window's first values, and the exit statuses a script tells apart.
+  for (const char* initial : {"height (2100)", "width (1018)", "base (500)", "width (35)",
+                              "1 to 4 (2)", "\nExit status:\n  0  ", "\n  1  ", "\n  2  "}) {
+    QVERIFY2(text.contains(QLatin1String(initial)), initial);
+  }
 }
 
 void TCommandLineTest::needsNoDisplay_data() {
@@ -143,6 +222,11 @@ void TCommandLineTest::needsNoDisplay_data() {
   QTest::newRow("help") << "-h" << true;
   QTest::newRow("version") << "--version" << true;
   QTest::newRow("a mistake") << "--colour" << true;
+  QTest::newRow("a mistake with one dash") << "-export a.csv" << true;
+  QTest::newRow("Qt's option with one dash and a value") << "-display :0 order.doorjob" << false;
+  QTest::newRow("a Qt option's value that begins with a dash")
+      << "-qwindowtitle -x order.doorjob" << false;
+  QTest::newRow("Qt's option with its value after =") << "--style=fusion -x" << true;
   QTest::newRow("after --") << "-- --export" << false;
 }
 
@@ -164,8 +248,12 @@ struct TRun {
   QByteArray Errors;
 };
 
-// The program as a shell starts it, with no display to open a window on.
-TRun RunProgram(const QStringList& arguments, const QString& workFolder) {
+// The program as a shell starts it, with no display to open a window on
+// (nor QT_QPA_PLATFORM to say there is none). `program` is the program, or
+// a shell that starts it; `inChild` runs in the child before the program
+// starts, to close or replace its standard streams.
+TRun Run(const QString& program, const QStringList& arguments, const QString& workFolder,
+         [[maybe_unused]] const std::function<void()>& inChild = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -175,12 +263,32 @@ TRun RunProgram(const QStringList& arguments, const QString& workFolder) {
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), workFolder);
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(workFolder);
-  process.start(QStringLiteral(DOORSKETCH_PROGRAM), arguments);
+#ifdef Q_OS_UNIX
+  if (inChild) process.setChildProcessModifier(inChild);
+#endif
+  process.start(program, arguments);
   if (!process.waitForFinished(60'000)) return {};
   // Windows ends the lines of a program's text output in CR LF.
   const auto lines = [](QByteArray text) { return text.replace("\r\n", "\n"); };
   return {process.exitCode(), lines(process.readAllStandardOutput()),
           lines(process.readAllStandardError())};
+}
+
+TRun RunProgram(const QStringList& arguments, const QString& workFolder,
+                const std::function<void()>& inChild = {}) {
+  return Run(QStringLiteral(DOORSKETCH_PROGRAM), arguments, workFolder, inChild);
+}
+
+// Standard error as the row expects it: whole, or its start where the
+// row ends in "*" (a bare "*" for any message, which ends its line).
+void CompareErrors(const QByteArray& errors, const QString& expected) {
+  const QString text = QString::fromUtf8(errors);
+  if (!expected.endsWith(u'*')) {
+    QCOMPARE(text, expected);
+    return;
+  }
+  QVERIFY2(text.startsWith(expected.chopped(1)), qPrintable(text));
+  QVERIFY2(!text.isEmpty() && text.endsWith(u'\n'), qPrintable(text));
 }
 
 }  // namespace
@@ -203,9 +311,10 @@ void TCommandLineTest::program_data() {
                          << ""
                          << "door.svg";
   } else {
-    QTest::newRow("svg, in a build without Qt SVG") << "--export door.svg --sections 1" << 1 << ""
-                                                    << "*"
-                                                    << "";
+    QTest::newRow("svg, in a build without Qt SVG")
+        << "--export door.svg --sections 1" << 2 << ""
+        << "doorsketch: The file to export must end in " + kFormatsWritten + ".\n*"
+        << "";
   }
   QTest::newRow("png") << "--export door.png --width $3FA" << 0 << ""
                        << ""
@@ -226,18 +335,46 @@ void TCommandLineTest::program_data() {
   QTest::newRow("relation") << "--export door.pdf --mullion-height 2031" << 1 << ""
                             << "Invalid Mullion Height Above Base\n"
                             << "";
+  QTest::newRow("past 32 bits, the window's message")
+      << "--export door.pdf --height 2147483648" << 1 << ""
+      << "Invalid Door Door Height\n"
+      << "";
   QTest::newRow("bad option") << "--colour red" << 2 << ""
-                              << "*"
+                              << "doorsketch: Unknown option 'colour'.\n*"
                               << "";
+  QTest::newRow("one dash before a long name")
+      << "-export a.csv" << 2 << ""
+      << "doorsketch: Unknown options: e, x, p, o, r, t.\n*"
+      << "";
   QTest::newRow("missing value") << "--export" << 2 << ""
-                                 << "*"
+                                 << "doorsketch: Missing value after '--export'.\n*"
                                  << "";
+  QTest::newRow("missing value before another option")
+      << "--export door.pdf --height --width 900" << 2 << ""
+      << "doorsketch: Missing value after '--height'.\n*"
+      << "";
+  QTest::newRow("allowance past the dialog's largest")
+      << "--export door.pdf --panel-allowance 1000001" << 2 << ""
+      << "doorsketch: --panel-allowance must be a whole number from 0 to 1000000.\n*"
+      << "";
+  QTest::newRow("date that is no day") << "--export door.pdf --date 2026-02-30" << 2 << ""
+                                       << "doorsketch: --date must be a real date, YYYY-MM-DD.\n*"
+                                       << "";
+  QTest::newRow("a job to svg") << "--export job.svg JOB" << 2 << ""
+                                << "doorsketch: A job's file to export must end in .pdf or "
+                                   ".csv.\n*"
+                                << "";
+  QTest::newRow("a job to png, nothing written")
+      << "--export job.png JOB" << 2 << ""
+      << "doorsketch: A job's file to export must end in .pdf or .csv.\n*"
+      << "";
   QTest::newRow("missing job file") << "--export job.pdf missing.doorjob" << 1 << ""
-                                    << "*"
+                                    << "Could not open \u201Cmissing.doorjob\u201D: *"
                                     << "";
-  QTest::newRow("unwritable output") << "--export no/such/folder/door.pdf" << 1 << ""
-                                     << "*"
-                                     << "";
+  QTest::newRow("unwritable output")
+      << "--export no/such/folder/door.pdf" << 1 << ""
+      << "Could not save \u201C" + QDir::toNativeSeparators("no/such/folder/door.pdf") + "\u201D: *"
+      << "";
 }
 
 void TCommandLineTest::program() {
@@ -248,17 +385,17 @@ void TCommandLineTest::program() {
   QFETCH(QString, written);
   QTemporaryDir work;
   QVERIFY(work.isValid());
-  // A blank as the last character of a field: written as "_" in the row.
+  // A blank as the last character of a field: written as "_" in the row;
+  // JOB stands for the job file.
   QStringList list = arguments.split(u' ', Qt::SkipEmptyParts);
-  for (QString& argument : list) argument.replace(u'_', u' ');
+  for (QString& argument : list) {
+    argument.replace(u'_', u' ');
+    if (argument == u"JOB") argument = Job_;
+  }
   const TRun run = RunProgram(list, work.path());
   QCOMPARE(run.Status, status);
   QCOMPARE(QString::fromUtf8(run.Output), output);
-  if (errors == u"*") {
-    QVERIFY2(!run.Errors.isEmpty() && run.Errors.endsWith('\n'), run.Errors.constData());
-  } else {
-    QCOMPARE(QString::fromUtf8(run.Errors), errors);
-  }
+  CompareErrors(run.Errors, errors);
   const QStringList files = QDir(work.path()).entryList(QDir::Files);
   QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
   if (!written.isEmpty()) QVERIFY(QFileInfo(work.filePath(written)).size() > 0);
@@ -293,6 +430,167 @@ void TCommandLineTest::programExportsAJob() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
   QVERIFY(text.startsWith("Piece,Quantity,Length,Width,Unit\r\nStile,5,2100,35,\r\n"));
+}
+
+void TCommandLineTest::outputNotWritten_data() {
+  QTest::addColumn<QString>("arguments");
+  QTest::addColumn<int>("stream");      // the standard stream the text goes to
+  QTest::addColumn<QString>("device");  // put there in its place, or "" for none: closed
+  QTest::newRow("help to a closed output") << "--help" << 1 << "";
+  QTest::newRow("help to a full disk") << "--help" << 1 << "/dev/full";
+  QTest::newRow("version to a full disk") << "--version" << 1 << "/dev/full";
+  QTest::newRow("usage mistake to a closed error output") << "--colour" << 2 << "";
+  QTest::newRow("usage mistake to a full disk") << "--colour" << 2 << "/dev/full";
+}
+
+// What is to be printed and cannot be is a failure, status 1, as a
+// command-line tool's is (`doorsketch --help >/dev/full`).
+void TCommandLineTest::outputNotWritten() {
+#ifdef Q_OS_UNIX
+  QFETCH(QString, arguments);
+  QFETCH(int, stream);
+  QFETCH(QString, device);
+  if (!device.isEmpty() && !QFile::exists(device)) QSKIP("this system has no /dev/full");
+  QTemporaryDir work;
+  QVERIFY(work.isValid());
+  const QByteArray path = QFile::encodeName(device);
+  const TRun run = RunProgram(arguments.split(u' '), work.path(), [stream, path] {
+    // In the child between fork and exec: system calls only.
+    ::close(stream);
+    if (!path.isEmpty()) ::open(path.constData(), O_WRONLY);  // takes the lowest number, stream's
+  });
+  QCOMPARE(run.Status, 1);
+  QCOMPARE(run.Output, QByteArray());
+  if (stream == 1) {
+    CompareErrors(run.Errors, QStringLiteral("doorsketch: Could not write to standard output: *"));
+  }
+#else
+  QSKIP("standard streams are closed and replaced in the child on POSIX only");
+#endif
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// The shell's word for `bytes`: printf writes each byte past ASCII from
+// its octal escape (\0ddd, as %b reads them), so the program gets exactly these bytes as an
+// argument.
+QString ShellWord(const QByteArray& bytes) {
+  QString word;
+  for (const char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    word += value < 0x80 ? QString(QLatin1Char(byte)) : QStringLiteral("\\0%1").arg(value, 3, 8);
+  }
+  return QStringLiteral("\"$(printf '%b' '%1')\"").arg(word);
+}
+
+// The files under `folder`, one folder deep, as the system names them.
+QList<QByteArray> FilesAsBytes(const QByteArray& folder, const QByteArray& prefix = {}) {
+  QList<QByteArray> files;
+  DIR* listing = ::opendir(folder.constData());
+  if (!listing) return files;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    struct stat status {};
+    if (::stat((folder + '/' + name).constData(), &status) != 0) continue;
+    if (S_ISDIR(status.st_mode)) {
+      if (prefix.isEmpty()) files += FilesAsBytes(folder + '/' + name, name + '/');
+    } else {
+      files.append(prefix + name);
+    }
+  }
+  ::closedir(listing);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool WriteBytesNamed(const QByteArray& name, const QByteArray& bytes) {
+  const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (file < 0) return false;
+  const bool written = ::write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())) ==
+                       static_cast<ssize_t>(bytes.size());
+  return ::close(file) == 0 && written;
+}
+
+}  // namespace
+#endif
+
+void TCommandLineTest::fileNamesAsBytes_data() {
+  QTest::addColumn<QByteArrayList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("errors");      // as in program()
+  QTest::addColumn<QByteArray>("written");  // the file written, under the work folder
+  // The work folder holds the job under a Latin-1 name, and a folder
+  // named by a byte that is no UTF-8.
+  QTest::newRow("Latin-1 name") << QByteArrayList{"--export", "caf\xe9.csv"} << 0 << ""
+                                << QByteArray("caf\xe9.csv");
+  QTest::newRow("in a folder of such a name") << QByteArrayList{"--export", "d\xff/caf\xe9.pdf"}
+                                              << 0 << "" << QByteArray("d\xff/caf\xe9.pdf");
+  QTest::newRow("an encoded surrogate") << QByteArrayList{"--export", "\xed\xa0\x80.png"} << 0 << ""
+                                        << QByteArray("\xed\xa0\x80.png");
+  QTest::newRow("an overlong slash") << QByteArrayList{"--export",
+                                                       "a\xc0\xaf"
+                                                       "b.csv"}
+                                     << 0 << ""
+                                     << QByteArray(
+                                            "a\xc0\xaf"
+                                            "b.csv");
+  QTest::newRow("a character cut short")
+      << QByteArrayList{"--export", "\xe2\x82.csv"} << 0 << "" << QByteArray("\xe2\x82.csv");
+  QTest::newRow("UTF-8 as it is") << QByteArrayList{"--export", "caf\xc3\xa9.csv"} << 0 << ""
+                                  << QByteArray("caf\xc3\xa9.csv");
+  QTest::newRow("job read by its name") << QByteArrayList{"--export", "job.csv", "ok\xff.doorjob"}
+                                        << 0 << "" << QByteArray("job.csv");
+  QTest::newRow("missing job, named as Qt shows it")
+      << QByteArrayList{"--export", "job.pdf", "no\xff.doorjob"} << 1
+      << QStringLiteral("Could not open \u201Cno\uFFFD.doorjob\u201D: *") << QByteArray();
+  QTest::newRow("missing folder, named as Qt shows it")
+      << QByteArrayList{"--export", "no\xff/caf\xe9.pdf"} << 1
+      << QStringLiteral("Could not save \u201Cno\uFFFD/caf\uFFFD.pdf\u201D: *") << QByteArray();
+}
+
+// A file named by bytes that are no UTF-8 is written and read under those
+// bytes, as the system gave them.
+void TCommandLineTest::fileNamesAsBytes() {
+#ifdef Q_OS_UNIX
+  QFETCH(QByteArrayList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, errors);
+  QFETCH(QByteArray, written);
+  QTemporaryDir work;
+  QVERIFY(work.isValid());
+  const QByteArray folder = QFile::encodeName(work.path());
+  QFile job(Job_);
+  QVERIFY(job.open(QIODevice::ReadOnly));
+  // QTemporaryDir removes only what Qt can name.
+  const auto removeByBytes = qScopeGuard([&] {
+    for (const QByteArray& file : FilesAsBytes(folder)) ::unlink((folder + '/' + file).constData());
+    ::rmdir((folder + "/d\xff").constData());
+  });
+  if (!WriteBytesNamed(folder + "/ok\xff.doorjob", job.readAll()) ||
+      ::mkdir((folder + "/d\xff").constData(), 0755) != 0) {
+    QSKIP("this file system takes only UTF-8 names");
+  }
+  QString script = QStringLiteral("exec \"$0\"");
+  for (const QByteArray& argument : arguments) script += u' ' + ShellWord(argument);
+  const TRun run =
+      Run(QStringLiteral("/bin/sh"),
+          {QStringLiteral("-c"), script, QStringLiteral(DOORSKETCH_PROGRAM)}, work.path());
+  QCOMPARE(run.Status, status);
+  CompareErrors(run.Errors, errors);
+  QList<QByteArray> files{"ok\xff.doorjob"};
+  if (!written.isEmpty()) files.append(written);
+  std::sort(files.begin(), files.end());
+  // Nothing else: no file under a name Qt made of them, none left half-done.
+  QCOMPARE(FilesAsBytes(folder), files);
+  struct stat file {};
+  if (!written.isEmpty()) {
+    QVERIFY(::stat((folder + '/' + written).constData(), &file) == 0 && file.st_size > 0);
+  }
+#else
+  QSKIP("Windows names files in UTF-16, which Qt's arguments hold exactly");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TCommandLineTest)

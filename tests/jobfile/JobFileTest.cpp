@@ -315,6 +315,9 @@ const char* const kPapers = "\u201CA4\u201D, \u201CA3\u201D or \u201CLetter\u201
 const char* const kNotNegative = "a whole number, 0 or more";
 
 const QString kD1 = QStringLiteral("door 1 (\u201CD1\u201D): ");
+const QString kVersionRange =
+    QStringLiteral("its \u201Cversion\u201D must be a whole number from 1 to 2147483647");
+const char* const kWholeRange = " must be a whole number from -2147483648 to 2147483647";
 
 // A JSON text of `chars` characters.
 std::string LongText(std::size_t chars) { return '"' + std::string(chars, 'x') + '"'; }
@@ -348,9 +351,12 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("it was saved by a later Door Sketch (job version 2; this one "
                                     "reads version 1)")},
         TRefusalCase{"version_zero", R"({"format": "doorsketch-job", "version": 0, "doors": []})",
-                     QStringLiteral("its \u201Cversion\u201D must be a whole number from 1")},
+                     kVersionRange},
+        TRefusalCase{"version_beyond_32_bits",
+                     R"({"format": "doorsketch-job", "version": 2147483648, "doors": []})",
+                     kVersionRange},
         TRefusalCase{"version_text", R"({"format": "doorsketch-job", "version": "1", "doors": []})",
-                     QStringLiteral("its \u201Cversion\u201D must be a whole number from 1")},
+                     kVersionRange},
         TRefusalCase{"unknown_field",
                      R"({"format": "doorsketch-job", "version": 1, "doors": [], "door": []})",
                      QStringLiteral("\u201Cdoor\u201D is not a field of a job")},
@@ -375,9 +381,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"quantity_beyond_32_bits", Door("quantity", "2147483648"),
                      kD1 + QStringLiteral("\u201Cquantity\u201D must be a positive whole number")},
         TRefusalCase{"height_null", Door("height", "null"),
-                     kD1 + QStringLiteral("\u201Cheight\u201D must be a whole number")},
+                     kD1 + QStringLiteral("\u201Cheight\u201D") + kWholeRange},
+        TRefusalCase{"height_beyond_32_bits", Door("height", "2147483648"),
+                     kD1 + QStringLiteral("\u201Cheight\u201D") + kWholeRange},
         TRefusalCase{"width_huge", Door("width", "1e300"),
-                     kD1 + QStringLiteral("\u201Cwidth\u201D must be a whole number")},
+                     kD1 + QStringLiteral("\u201Cwidth\u201D") + kWholeRange},
         TRefusalCase{"sections_five", Door("sections", "5"),
                      kD1 + QStringLiteral("\u201Csections\u201D must be 1, 2, 3 or 4")},
         TRefusalCase{"sections_zero", Door("sections", "0"),
