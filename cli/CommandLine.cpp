@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Bounds.h"
 #include "CoreText.h"
 #include "DetailTexts.h"
 #include "FieldConversion.h"
@@ -21,9 +22,9 @@ namespace {
 using door::TDetailField;
 using door::TExportFormat;
 
-// The largest allowance taken, where the Drawing Details dialog's boxes
-// stop.
-constexpr int kLargestAllowance = 1'000'000;
+// The largest allowance taken, as the job file and the Drawing Details
+// dialog take it.
+constexpr std::int64_t kLargestAllowance = door::kMaxAllowance;
 
 // The section counts the window offers, 1 up to this.
 constexpr int kMostSections = 4;
