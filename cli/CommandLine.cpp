@@ -5,12 +5,17 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Bounds.h"
+#include "ConstructionTexts.h"
 #include "CoreText.h"
 #include "DetailTexts.h"
 #include "FieldConversion.h"
@@ -76,12 +81,21 @@ QString Papers() {
 
 const QString kExport = QStringLiteral("export");
 
+// A part of the door's construction (or the glass allowance beside the
+// others): sets it from the text given, false when the text is none of
+// its values, which MustBe says.
+struct TConstructionPart {
+  bool (*Set)(door::TDrawingDetails& details, const std::string& text);
+  QString MustBe;
+};
+
 // What an option sets: the file to write, one of the door's four field
-// texts, its section count, or a drawing detail.
+// texts, its section count, a drawing detail or a part of the
+// construction.
 struct TOutputFile {};
 struct TSectionCount {};
 using TDoorText = QString TExportDoor::*;
-using TSets = std::variant<TOutputFile, TDoorText, TSectionCount, TDetailField>;
+using TSets = std::variant<TOutputFile, TDoorText, TSectionCount, TDetailField, TConstructionPart>;
 
 // Every option of ours takes a value; the help lists them in this order.
 struct TOptionRow {
@@ -90,6 +104,133 @@ struct TOptionRow {
   QString Help;
   TSets Sets;
 };
+
+// A whole number in `low` .. `high`, read as the fields read them.
+std::optional<std::int64_t> WholeNumber(const std::string& text, std::int64_t low,
+                                        std::int64_t high) {
+  const std::optional<std::int32_t> number = door::TryFieldTextToInt(text);
+  if (!number || *number < low || *number > high) return std::nullopt;
+  return *number;
+}
+
+constexpr std::int64_t kLargestWidth = std::numeric_limits<std::int32_t>::max();
+
+// The member widths each option sets, "as the mullion" until given.
+using TWidthOf = std::optional<std::int64_t> door::TMemberWidths::*;
+template <TWidthOf... Members>
+bool SetWidths(door::TDrawingDetails& details, const std::string& text) {
+  const auto width = WholeNumber(text, 1, kLargestWidth);
+  if (!width) return false;
+  ((details.Construction.Widths.*Members = *width), ...);
+  return true;
+}
+
+template <typename T, std::size_t N>
+QString NamesOf(const std::array<T, N>& all, std::string_view (*name)(T)) {
+  return OneOf(Names(all, [&](T item) { return QtText(name(item)); }));
+}
+
+// The parts of the details the construction's options set.
+std::int64_t& Horn(door::TDrawingDetails& details) { return details.Construction.Horn; }
+std::int64_t& GlassAllowance(door::TDrawingDetails& details) { return details.Allowances.Glass; }
+std::int64_t& FrameThickness(door::TDrawingDetails& details) {
+  return details.Construction.Frame.Thickness;
+}
+std::int64_t& PanelThickness(door::TDrawingDetails& details) {
+  return details.Construction.Panels.Thickness;
+}
+door::TBuild& Build(door::TDrawingDetails& details) { return details.Construction.Build; }
+door::TRemainder& Remainder(door::TDrawingDetails& details) {
+  return details.Construction.Remainder;
+}
+door::TInfill& Upper(door::TDrawingDetails& details) { return details.Construction.Upper; }
+door::TInfill& Lower(door::TDrawingDetails& details) { return details.Construction.Lower; }
+
+template <auto Part, std::int64_t Low, std::int64_t High>
+bool SetNumber(door::TDrawingDetails& details, const std::string& text) {
+  const auto number = WholeNumber(text, Low, High);
+  if (number) Part(details) = *number;
+  return number.has_value();
+}
+
+template <auto Part, auto OfName>
+bool SetChoice(door::TDrawingDetails& details, const std::string& text) {
+  const auto choice = OfName(text);
+  if (choice) Part(details) = *choice;
+  return choice.has_value();
+}
+
+bool SetMaterial(door::TDrawingDetails& details, const std::string& text) {
+  if (door::TextChars(text) > door::kMaxLineTextChars) return false;
+  details.Construction.Frame.Material = text;
+  return true;
+}
+
+// How each part of the construction is given, after the details'.
+std::vector<TOptionRow> ConstructionRows() {
+  const auto given = [](const QString& text) { return QStringLiteral(" (%1).").arg(text); };
+  const QString n = QStringLiteral("n");
+  const QString wholeFrom = QStringLiteral("a whole number from ");
+  const QString widths = QStringLiteral("1 to %1").arg(kLargestWidth);
+  const QString lengths = QStringLiteral("0 to %1").arg(kLargestAllowance);
+  const auto widthRow = [&](const char* name, const char* help, auto set) {
+    return TOptionRow{QLatin1String(name), n,
+                      QLatin1String(help) + given(QStringLiteral("as the mullion")),
+                      TConstructionPart{set, wholeFrom + widths}};
+  };
+  const auto lengthRow = [&](const char* name, const char* help, auto set) {
+    return TOptionRow{QLatin1String(name), n,
+                      QLatin1String(help) + QStringLiteral(", ") + lengths +
+                          given(QStringLiteral("0")),
+                      TConstructionPart{set, wholeFrom + lengths}};
+  };
+  const auto choiceRow = [&](const char* name, const char* valueName, const char* help,
+                             const QString& names, std::string_view initial, auto set) {
+    return TOptionRow{QLatin1String(name), QLatin1String(valueName),
+                      QLatin1String(help) + names + given(QtText(initial)),
+                      TConstructionPart{set, names}};
+  };
+  const QString builds = NamesOf(door::kAllBuilds, door::BuildName);
+  const QString remainders = NamesOf(door::kAllRemainders, door::RemainderName);
+  const QString infills = NamesOf(door::kAllInfills, door::InfillName);
+  const door::TConstruction initial;
+  using TW = door::TMemberWidths;
+  constexpr std::int64_t kMax = kLargestAllowance;
+  return {
+      widthRow("stile-width", "The stiles' width", SetWidths<&TW::LeftStile, &TW::RightStile>),
+      widthRow("top-rail-width", "The top rail's width", SetWidths<&TW::TopRail>),
+      widthRow("bottom-rail-width", "The bottom rail's width", SetWidths<&TW::BottomRail>),
+      widthRow("mid-rail-width", "The mid rail's (the horizontal mullion's) width",
+               SetWidths<&TW::MidRail>),
+      widthRow("muntin-width", "The muntins' (the vertical mullions') width",
+               SetWidths<&TW::Muntin>),
+      choiceRow("build", "way", "What runs through: ", builds, door::BuildName(initial.Build),
+                SetChoice<Build, door::BuildOfName>),
+      choiceRow("remainder", "where", "Where the division's remainder goes: ", remainders,
+                door::RemainderName(initial.Remainder), SetChoice<Remainder, door::RemainderOfName>),
+      lengthRow("horn", "Extra length at each end of each stile, cut off after glueing",
+                SetNumber<Horn, 0, kMax>),
+      {QStringLiteral("glass-allowance"), n,
+       QStringLiteral("Added to glass on each side, negative for a clearance, -%1 to %1")
+               .arg(kMax) +
+           given(QStringLiteral("0")),
+       TConstructionPart{SetNumber<GlassAllowance, -kMax, kMax>,
+                         wholeFrom + QStringLiteral("-%1 to %1").arg(kMax)}},
+      choiceRow("upper", "infill", "What fills the upper openings: ", infills,
+                door::InfillName(initial.Upper), SetChoice<Upper, door::InfillOfName>),
+      choiceRow("lower", "infill", "What fills the lower openings: ", infills,
+                door::InfillName(initial.Lower), SetChoice<Lower, door::InfillOfName>),
+      {QStringLiteral("material"), QStringLiteral("text"),
+       QStringLiteral("The frame's timber, for the cut list."),
+       TConstructionPart{SetMaterial,
+                         QStringLiteral("at most %1 characters").arg(door::kMaxLineTextChars)}},
+      lengthRow("thickness", "The frame's thickness, for the cut list",
+                SetNumber<FrameThickness, 0, kMax>),
+      lengthRow("panel-thickness", "The panels' thickness, for the cut list",
+                SetNumber<PanelThickness, 0, kMax>),
+  };
+}
+
 
 std::vector<TOptionRow> OptionRows() {
   const TExportDoor initial;
@@ -100,7 +241,7 @@ std::vector<TOptionRow> OptionRows() {
                             given(QtText(door::DetailText(details, TDetailField::JointAllowance)));
   const QString n = QStringLiteral("n");
   const QString text = QStringLiteral("text");
-  return {
+  std::vector<TOptionRow> rows = {
       {kExport, QStringLiteral("file"),
        QStringLiteral("Write the sheet to <file> and show no window; its extension gives the "
                       "format: %1 (the cut list). A job is written as %2.")
@@ -143,9 +284,12 @@ std::vector<TOptionRow> OptionRows() {
        QStringLiteral("Added to a member's length at each end that joins another") + allowance,
        TDetailField::JointAllowance},
       {QStringLiteral("panel-allowance"), n,
-       QStringLiteral("Added to an opening's sizes on each side") + allowance,
+       QStringLiteral("Added to an opening's or a panel's sizes on each side") + allowance,
        TDetailField::PanelAllowance},
   };
+  const std::vector<TOptionRow> construction = ConstructionRows();
+  rows.insert(rows.end(), construction.begin(), construction.end());
+  return rows;
 }
 
 // Qt prints its own options only from QCommandLineParser::process(),
@@ -298,6 +442,7 @@ class TReading {
     door.Output = output;
     door.Format = format;
     std::vector<std::pair<TDetailField, std::string>> detailTexts;
+    std::vector<std::tuple<const TConstructionPart*, std::string, const TOptionRow*>> parts;
     for (const TOptionRow& row : Rows) {
       if (!Parser.isSet(row.Name)) continue;
       const QString value = ArgumentText(Parser.value(row.Name));
@@ -320,6 +465,8 @@ class TReading {
           return Usage(QStringLiteral("--%1 must be %2.").arg(row.Name, MustBe(*field)));
         }
         detailTexts.emplace_back(*field, given);
+      } else if (const auto* part = std::get_if<TConstructionPart>(&row.Sets)) {
+        parts.emplace_back(part, CoreText(value), &row);
       }
     }
     door.Details = door::ReadDetails([&](TDetailField field) -> std::optional<std::string> {
@@ -328,6 +475,11 @@ class TReading {
                      }
                      return std::nullopt;
                    }).Details;
+    for (const auto& [part, text, row] : parts) {
+      if (!part->Set(door.Details, text)) {
+        return Usage(QStringLiteral("--%1 must be %2.").arg(row->Name, part->MustBe));
+      }
+    }
     return door;
   }
 

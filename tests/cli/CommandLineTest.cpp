@@ -39,6 +39,7 @@ const QString kFormatsWritten =
 }  // namespace
 
 Q_DECLARE_METATYPE(TKind)
+Q_DECLARE_METATYPE(door::TConstruction)
 
 class TCommandLineTest : public QObject {
   Q_OBJECT
@@ -49,6 +50,8 @@ class TCommandLineTest : public QObject {
   void reads();
   void exportDoorValuesAsTyped();
   void helpListsWhatThisBuildWrites();
+  void constructionAsGiven_data();
+  void constructionAsGiven();
   void needsNoDisplay_data();
   void needsNoDisplay();
   void program_data();
@@ -192,6 +195,75 @@ void TCommandLineTest::exportDoorValuesAsTyped() {
   QCOMPARE(door->Details.Allowances.Panel, 8);
   QCOMPARE(door->Details.Paper, door::TPaper::Letter);
   QCOMPARE(door->Details.Date, std::string("2028-02-29"));
+}
+
+void TCommandLineTest::constructionAsGiven_data() {
+  QTest::addColumn<QString>("arguments");
+  QTest::addColumn<door::TConstruction>("construction");  // none: a usage mistake
+  QTest::addColumn<qint64>("glass");
+  QTest::addColumn<QString>("refused");  // the usage message's first line
+  using door::TConstruction;
+  const auto row = [](const char* name, const char* arguments, TConstruction construction,
+                      qint64 glass = 0) {
+    QTest::newRow(name) << QString::fromLatin1(arguments) << construction << glass << QString();
+  };
+  row("none given: today's door", "", {});
+  row("the standard door",
+      "--stile-width 95 --top-rail-width 95 --bottom-rail-width 195 --mid-rail-width 170 "
+      "--muntin-width 95 --build mid-rail-through --horn 25 --upper panel --lower glass "
+      "--material Oak --thickness 44 --panel-thickness 18 --glass-allowance -2",
+      {.Widths = {.LeftStile = 95, .RightStile = 95, .TopRail = 95, .BottomRail = 195,
+                  .MidRail = 170, .Muntin = 95},
+       .Build = door::TBuild::MidRailThrough,
+       .Horn = 25,
+       .Upper = door::TInfill::Panel,
+       .Lower = door::TInfill::Glass,
+       .Frame = {"Oak", 44},
+       .Panels = {"", 18}},
+      -2);
+  row("remainder shared", "--remainder stiles", {.Remainder = door::TRemainder::Stiles});
+  row("remainder spread", "--remainder openings", {.Remainder = door::TRemainder::Openings});
+  const auto refused = [](const char* name, const char* arguments, const char* message) {
+    QTest::newRow(name) << QString::fromLatin1(arguments) << TConstruction{} << qint64{0}
+                        << QString::fromLatin1(message);
+  };
+  refused("width 0", "--stile-width 0",
+          "doorsketch: --stile-width must be a whole number from 1 to 2147483647.");
+  refused("width in words", "--muntin-width wide",
+          "doorsketch: --muntin-width must be a whole number from 1 to 2147483647.");
+  refused("unknown build", "--build sideways",
+          "doorsketch: --build must be muntins-through or mid-rail-through.");
+  refused("unknown remainder", "--remainder left-stile",
+          "doorsketch: --remainder must be right-stile, stiles or openings.");
+  refused("unknown infill", "--upper mirror",
+          "doorsketch: --upper must be opening, panel or glass.");
+  refused("negative horn", "--horn -1",
+          "doorsketch: --horn must be a whole number from 0 to 1000000.");
+  refused("glass allowance past the bound", "--glass-allowance -1000001",
+          "doorsketch: --glass-allowance must be a whole number from -1000000 to 1000000.");
+  refused("construction with a job file", "--horn 25 order.doorjob",
+          "doorsketch: --horn is not taken with a job file: the job has its doors and details.");
+}
+
+// Each part of the construction as given; a value none of its own is a
+// usage mistake naming what it must be.
+void TCommandLineTest::constructionAsGiven() {
+  QFETCH(QString, arguments);
+  QFETCH(door::TConstruction, construction);
+  QFETCH(qint64, glass);
+  QFETCH(QString, refused);
+  const TCommand command = ReadCommandLine(Args(QStringLiteral("--export a.csv ") + arguments));
+  if (!refused.isEmpty()) {
+    const auto* usage = std::get_if<TPrintAndExit>(&command);
+    QVERIFY(usage);
+    QCOMPARE(usage->Status, 2);
+    QCOMPARE(usage->Text.section(u'\n', 0, 0), refused);
+    return;
+  }
+  const auto* door = std::get_if<TExportDoor>(&command);
+  QVERIFY(door);
+  QVERIFY(door->Details.Construction == construction);
+  QCOMPARE(door->Details.Allowances.Glass, glass);
 }
 
 void TCommandLineTest::helpListsWhatThisBuildWrites() {
