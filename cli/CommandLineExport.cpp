@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string_view>
 #include <variant>
 
@@ -9,6 +12,7 @@
 #include "JobFile.h"
 #include "NamesAsGiven.h"
 #include "ReadDoorSpec.h"
+#include "StandardStreams.h"
 
 namespace {
 
@@ -19,6 +23,45 @@ int Reported(const std::optional<QString>& failure, const QString& output, QText
          << Qt::endl;
   return 1;
 }
+
+// A line on standard error, rewritten in place, that says how far a long
+// job has come: only where a person watches a terminal, so that a script
+// reading standard error sees its messages alone. Cleared once done.
+class TProgressLine {
+ public:
+  TProgressLine() : Shown_(IsTerminal(stderr)) {}
+  ~TProgressLine() {
+    if (Shown_ && Percent_ >= 0) Write(QStringLiteral("\r%1\r").arg(QString(Width_, u' ')));
+  }
+  TProgressLine(const TProgressLine&) = delete;
+  TProgressLine& operator=(const TProgressLine&) = delete;
+
+  TJobProgress Progress() {
+    if (!Shown_) return {};
+    return [this](std::int64_t done, std::int64_t total) {
+      const std::int64_t percent = total > 0 ? done * 100 / total : 100;
+      if (percent != Percent_) {
+        Percent_ = percent;
+        const QString line =
+            QStringLiteral("doorsketch: sheet %1 of %2 (%3 %)").arg(done).arg(total).arg(percent);
+        Width_ = std::max(Width_, line.size());
+        Write(u'\r' + line);
+      }
+      return true;
+    };
+  }
+
+ private:
+  static void Write(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+  }
+
+  bool Shown_;
+  std::int64_t Percent_ = -1;
+  qsizetype Width_ = 0;
+};
 
 }  // namespace
 
@@ -45,8 +88,10 @@ int RunExport(const TExportJob& request, QTextStream& errors) {
     errors << problem->Text << Qt::endl;
     return 1;
   }
+  TProgressLine progress;
   const auto save = [&](const QString& name) {
-    return WriteJobSheets(name, request.Format, std::get<door::TJob>(contents));
+    return WriteJobSheets(name, request.Format, std::get<door::TJob>(contents),
+                          progress.Progress());
   };
   return Reported(SaveNamed(request.Output, save), request.Output, errors);
 }

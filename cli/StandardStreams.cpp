@@ -4,6 +4,12 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 int Print(std::FILE* stream, const QString& text, int status) {
   const QByteArray bytes = text.toUtf8();
   const std::size_t size = static_cast<std::size_t>(bytes.size());
@@ -21,4 +27,12 @@ int Print(std::FILE* stream, const QString& text, int status) {
     std::fflush(stderr);
   }
   return 1;
+}
+
+bool IsTerminal(std::FILE* stream) {
+#ifdef Q_OS_WIN
+  return _isatty(_fileno(stream)) != 0;
+#else
+  return isatty(fileno(stream)) != 0;
+#endif
 }

@@ -11,3 +11,7 @@
 // Returns `status` when the system took it all; otherwise 1, having said
 // so on standard error where that can be written.
 int Print(std::FILE* stream, const QString& text, int status);
+
+// Whether `stream` is a terminal a person watches, rather than a pipe or
+// a file a script reads.
+bool IsTerminal(std::FILE* stream);

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QFileInfo>
 #include <QTest>
 #include <functional>
 #include <variant>
@@ -57,6 +59,7 @@ class TCommandLineTest : public QObject {
   void program_data();
   void program();
   void programExportsAJob();
+  void progressOnATerminalOnly();
   void outputNotWritten_data();
   void outputNotWritten();
   void fileNamesAsBytes_data();
@@ -502,6 +505,35 @@ void TCommandLineTest::programExportsAJob() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
   QVERIFY(text.startsWith("Piece,Quantity,Length,Width,Unit\r\nStile,5,2100,35,\r\n"));
+}
+
+// A job's export says how far it has come on a terminal, where a person
+// watches it, on one line it clears when done; to a pipe (above) it says
+// nothing. The terminal is `script`'s, where the system has it.
+void TCommandLineTest::progressOnATerminalOnly() {
+#ifdef Q_OS_UNIX
+  const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+  if (script.isEmpty()) QSKIP("no script(1) here to give the program a terminal");
+  QTemporaryDir work;
+  QVERIFY(work.isValid());
+  QProcess process;
+  process.setWorkingDirectory(work.path());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(environment);
+  const QString command = QStringLiteral("'%1' --export job.pdf '%2'")
+                              .arg(QStringLiteral(DOORSKETCH_PROGRAM), Job_);
+  process.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+  QVERIFY(process.waitForFinished(60000));
+  QCOMPARE(process.exitCode(), 0);
+  const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+  QVERIFY2(shown.contains(QStringLiteral("doorsketch: sheet 4 of 4 (100 %)")), qPrintable(shown));
+  // The line is cleared: what stays after the last return is blank.
+  QVERIFY2(shown.section(u'\r', -2).trimmed().isEmpty(), qPrintable(shown));
+  QVERIFY(QFileInfo::exists(work.filePath(QStringLiteral("job.pdf"))));
+#else
+  QSKIP("a terminal is given here by script(1), a POSIX tool");
+#endif
 }
 
 void TCommandLineTest::outputNotWritten_data() {
