@@ -338,45 +338,60 @@ TEST_P(ConstructionNotesOf, SayHowTheDoorIsMade) {
   EXPECT_EQ(SheetNotes(row.Spec, row.Allowances, pieces, row.Construction), row.Notes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Doors, ConstructionNotesOf,
-    ::testing::Values(
-        TNotesCase{"mid_rail_through_panels_horns_and_timber",
-                   kDoor,
-                   kTenons30Panels10,
-                   PanelledDoor(TBuild::MidRailThrough),
-                   {"Stiles run through; rails between stiles; mid rail through between the "
-                    "stiles; muntins between the rails and the mid rail",
-                    "Right stile 96: 95 + 1 left over by dividing the width into 2 openings",
-                    "Joint allowance 30 at each joining end; panel allowance 10 on each side of a "
-                    "panel",
-                    "Horns 25 at each end of each stile, cut off after glueing",
-                    "Frame timber Oak, 45 thick; panel timber Oak, 18 thick"}},
-        // Glass takes its own allowance; the panels' timber is not said
-        // when no row has panels, a timber of thickness alone is.
-        TNotesCase{"glass_over_an_opening_with_a_frame_thickness",
-                   kThreeOver,
-                   {.Glass = 3},
-                   {.Remainder = TRemainder::Openings,
-                    .Upper = TInfill::Glass,
-                    .Frame = {"", 45},
-                    .Panels = kOak18},
-                   {"Stiles run through; rails between stiles; mullions between rails",
-                    "The 3 left over by dividing the width into 4 openings widens the 3 leftmost "
-                    "openings to 207",
-                    "Joint allowance 0 at each joining end; panel allowance 0 on each side of an "
-                    "opening; glass allowance 3 on each side of the glass",
-                    "Frame timber 45 thick"}},
-        TNotesCase{"panels_and_openings_a_negative_one_marked",
-                   kDoor,
-                   kTenons30Panels10,
-                   {.Widths = {.BottomRail = 1000}, .Lower = TInfill::Panel, .Panels = kOak18},
-                   {"Stiles run through; rails between stiles; mullions between rails",
-                    "Right stile 96: 95 + 1 left over by dividing the width into 2 openings",
-                    "Joint allowance 30 at each joining end; panel allowance 10 on each side of an "
-                    "opening or a panel",
-                    "Panel timber Oak, 18 thick", kEmptyPieceNote}}),
-    doortest::TRowName{});
+// Built one row at a time, the constructions part by part: GCC 12 at -O3
+// warns, wrongly, of a timber's text used uninitialised where they are
+// one list of temporaries with designated initialisers.
+std::vector<TNotesCase> NotesCases() {
+  std::vector<TNotesCase> cases;
+  cases.push_back(
+      TNotesCase{"mid_rail_through_panels_horns_and_timber",
+                 kDoor,
+                 kTenons30Panels10,
+                 PanelledDoor(TBuild::MidRailThrough),
+                 {"Stiles run through; rails between stiles; mid rail through between the "
+                  "stiles; muntins between the rails and the mid rail",
+                  "Right stile 96: 95 + 1 left over by dividing the width into 2 openings",
+                  "Joint allowance 30 at each joining end; panel allowance 10 on each side of a "
+                  "panel",
+                  "Horns 25 at each end of each stile, cut off after glueing",
+                  "Frame timber Oak, 45 thick; panel timber Oak, 18 thick"}});
+  // Glass takes its own allowance; the panels' timber is not said
+  // when no row has panels, a timber of thickness alone is.
+  TConstruction glass;
+  glass.Remainder = TRemainder::Openings;
+  glass.Upper = TInfill::Glass;
+  glass.Frame.Thickness = 45;
+  glass.Panels = kOak18;
+  cases.push_back(
+      TNotesCase{"glass_over_an_opening_with_a_frame_thickness",
+                 kThreeOver,
+                 {.Glass = 3},
+                 glass,
+                 {"Stiles run through; rails between stiles; mullions between rails",
+                  "The 3 left over by dividing the width into 4 openings widens the 3 leftmost "
+                  "openings to 207",
+                  "Joint allowance 0 at each joining end; panel allowance 0 on each side of an "
+                  "opening; glass allowance 3 on each side of the glass",
+                  "Frame timber 45 thick"}});
+  TConstruction lowPanels;
+  lowPanels.Widths.BottomRail = 1000;
+  lowPanels.Lower = TInfill::Panel;
+  lowPanels.Panels = kOak18;
+  cases.push_back(
+      TNotesCase{"panels_and_openings_a_negative_one_marked",
+                 kDoor,
+                 kTenons30Panels10,
+                 lowPanels,
+                 {"Stiles run through; rails between stiles; mullions between rails",
+                  "Right stile 96: 95 + 1 left over by dividing the width into 2 openings",
+                  "Joint allowance 30 at each joining end; panel allowance 10 on each side of an "
+                  "opening or a panel",
+                  "Panel timber Oak, 18 thick", kEmptyPieceNote}});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, ConstructionNotesOf, ::testing::ValuesIn(NotesCases()),
+                         doortest::TRowName{});
 
 // The two timber columns come after the five, only when a piece names a
 // timber; a piece without has them empty, a material with a comma is
