@@ -30,7 +30,7 @@ TSaveChoice LastSaveChoice() {
   const QString folder = settings.value(kFolderKey).toString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) choice.Folder = folder;
   const QString type = settings.value(kTypeKey).toString();
-  for (const TExportFormat format : {TExportFormat::Png, TExportFormat::Svg, TExportFormat::Pdf}) {
+  for (const TExportFormat format : door::kAllExportFormats) {
     if (type == ExtensionOf(format)) choice.Format = format;
   }
   return choice;

@@ -185,6 +185,12 @@ void TSaveAsDialogTest::saveAsOpensWhereTheLastSaveWent() {
   QCOMPARE(offer.Type, QStringLiteral("PNG image (*.png)"));
   QCOMPARE(offer.Name, QStringLiteral("door-1018x2100-2.png"));
   QVERIFY(!FilesIn(Settings_->path()).isEmpty());
+
+  // Each type is offered again, the cut list's too.
+  saveAs(QStringLiteral("cuts.csv"));
+  offer = saveAs(QStringLiteral("cuts2.csv"));
+  QCOMPARE(offer.Type, QStringLiteral("Cut list (*.csv)"));
+  QCOMPARE(offer.Name, QStringLiteral("door-1018x2100-2.csv"));
 }
 
 void TSaveAsDialogTest::replaceQuestion_data() {
