@@ -1,0 +1,105 @@
+// A job's pages as the PDF and the printer get them: a sheet per door,
+// then every sheet of its cut list, each numbered out of all; a page that
+// cannot be begun stops the job and fails it.
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Job.h"
+#include "JobSheets.h"
+#include "PdfReadBack.h"
+#include "SheetExport.h"
+#include "ShopDrawingPainter.h"
+
+namespace {
+
+// Doors each 10 taller than the last, so that their stiles, mullions and
+// openings are listed apart and the cut list runs long.
+door::TJob JobOfDoors(int doors) {
+  door::TJob job;
+  job.Details.Job = "Order 7";
+  for (int i = 0; i < doors; ++i) door::AddDoor(job, {2100 + 10 * i, 1018, 2, 500, 35});
+  return job;
+}
+
+// The text of each page, its blanks and line breaks made single blanks:
+// pdftotext ends every page with a form feed.
+QStringList PdfPages(const QString& file) {
+  QStringList pages = doortest::PdfText(file).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  for (QString& page : pages) page = page.simplified();
+  return pages;
+}
+
+// Refuses every page after the first, as a printer that has run out of
+// paper or been taken away does.
+class TNoPageAfterTheFirst final : public QPdfWriter {
+ public:
+  using QPdfWriter::QPdfWriter;
+  bool newPage() override { return false; }
+};
+
+}  // namespace
+
+class TJobPagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyCutListSheetIsWritten();
+  void pageThatCannotBeBegunFailsTheJob();
+};
+
+void TJobPagesTest::everyCutListSheetIsWritten() {
+  if (const QString missing = doortest::PdfReaderMissing(); !missing.isEmpty()) {
+    QSKIP(qPrintable(missing));
+  }
+  const int doors = 20;
+  const door::TJob job = JobOfDoors(doors);
+  const std::int64_t cutListSheets = door::LayoutJobCutList(job, SheetTextMeasure()).Sheets();
+  QVERIFY2(cutListSheets >= 2, "the cut list fits one sheet: too few doors to try the rest");
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("job.pdf"));
+  QCOMPARE(WriteJobSheets(file, door::TExportFormat::Pdf, job), std::nullopt);
+
+  const QStringList pages = PdfPages(file);
+  const qsizetype total = doors + cutListSheets;
+  QVERIFY2(
+      pages.size() == total,
+      qPrintable(QStringLiteral("%1 pages for %2 doors and %3 sheets of cut list; the last: %4")
+                     .arg(pages.size())
+                     .arg(doors)
+                     .arg(cutListSheets)
+                     .arg(pages.isEmpty() ? QString() : pages.last().left(60))));
+  for (qsizetype i = 0; i < total; ++i) {
+    const QString number = QStringLiteral("sheet %1 of %2").arg(i + 1).arg(total);
+    QVERIFY2(pages[i].contains(number),
+             qPrintable(QStringLiteral("page %1 does not say \u201C%2\u201D: %3")
+                            .arg(i + 1)
+                            .arg(number, pages[i].left(200))));
+  }
+  QVERIFY2(pages.last().contains(QStringLiteral("Cut list of the job: sheet %1 of %1").arg(total)),
+           qPrintable(pages.last().left(200)));
+}
+
+void TJobPagesTest::pageThatCannotBeBegunFailsTheJob() {
+  QBuffer output;
+  QVERIFY(output.open(QIODevice::WriteOnly));
+  TNoPageAfterTheFirst pdf(&output);
+  std::vector<std::int64_t> told;
+  const bool painted = PaintJobSheets(pdf, JobOfDoors(2), [&](std::int64_t done, std::int64_t) {
+    told.push_back(done);
+    return true;
+  });
+  QVERIFY2(!painted, "a job stopped at its second page reported as painted");
+  QCOMPARE(told, std::vector<std::int64_t>{1});
+}
+
+QTEST_MAIN(TJobPagesTest)
+
+#include "JobPagesTest.moc"
