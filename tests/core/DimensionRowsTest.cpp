@@ -59,13 +59,14 @@ TEST_P(DimensionRows, NeighbouringRowsAreOnePointSevenTextHeightsApart) {
   }
 }
 
-// Below: the chain of members and openings, then the overall width. Left:
-// the chain, the mullion's height above the base, the overall height.
+// Below: the chain of members and openings, the row of the members too
+// narrow for their values (the mullions'), then the overall width. Left:
+// the same two, the mullion's height above the base, the overall height.
 INSTANTIATE_TEST_SUITE_P(Doors, DimensionRows,
-                         ::testing::Values(TRowsCase{"initial_door", doortest::kInitialDoor, 2, 3},
-                                           TRowsCase{"four_sections", doortest::kFourSections, 2,
-                                                     3},
-                                           TRowsCase{"wide_door", doortest::kWideDoor, 2, 3}),
+                         ::testing::Values(TRowsCase{"initial_door", doortest::kInitialDoor, 3, 4},
+                                           TRowsCase{"four_sections", doortest::kFourSections, 3,
+                                                     4},
+                                           TRowsCase{"wide_door", doortest::kWideDoor, 3, 4}),
                          doortest::TRowName{});
 
 }  // namespace
