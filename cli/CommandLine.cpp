@@ -19,6 +19,7 @@
 #include "CoreText.h"
 #include "DetailTexts.h"
 #include "FieldConversion.h"
+#include "LocalePaper.h"
 #include "NamesAsGiven.h"
 #include "ShopDrawingSvg.h"
 
@@ -33,6 +34,14 @@ constexpr std::int64_t kLargestAllowance = door::kMaxAllowance;
 
 // The section counts the window offers, 1 up to this.
 constexpr int kMostSections = 4;
+
+// The details a door's sheet starts from: on the locale's paper, as the
+// window's and a new job's are.
+door::TDrawingDetails StartDetails() {
+  door::TDrawingDetails details;
+  details.Paper = LocalePaper();
+  return details;
+}
 
 // How a date is written: ISO 8601's one form for a day.
 const QString kDateForm = QStringLiteral("YYYY-MM-DD");
@@ -234,7 +243,7 @@ std::vector<TOptionRow> ConstructionRows() {
 
 std::vector<TOptionRow> OptionRows() {
   const TExportDoor initial;
-  const door::TDrawingDetails details;
+  const door::TDrawingDetails details = StartDetails();
   const auto given = [](const QString& text) { return QStringLiteral(" (%1).").arg(text); };
   const auto doorText = [&](TDoorText text) { return given(initial.*text); };
   const QString allowance = QStringLiteral(", 0 to %1").arg(kLargestAllowance) +
@@ -474,7 +483,7 @@ class TReading {
                        if (given == field) return text;
                      }
                      return std::nullopt;
-                   }).Details;
+                   }, StartDetails()).Details;
     for (const auto& [part, text, row] : parts) {
       if (!part->Set(door.Details, text)) {
         return Usage(QStringLiteral("--%1 must be %2.").arg(row->Name, part->MustBe));

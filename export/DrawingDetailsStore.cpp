@@ -1,20 +1,15 @@
 #include "DrawingDetailsStore.h"
 
-#include <QLocale>
 #include <QSettings>
 #include <QStringView>
 #include <utility>
 
 #include "CoreText.h"
 #include "DetailTexts.h"
+#include "LocalePaper.h"
 #include "UserSettings.h"
 
 namespace {
-
-door::TPaper LocalePaper() {
-  return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? door::TPaper::Letter
-                                                                    : door::TPaper::A4;
-}
 
 // The details' names with a capital: Job, DrawnBy, JointAllowance ...
 QString SettingsKey(door::TDetailField field) {
