@@ -162,7 +162,8 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
   const TTitleBlock draftBlock = LayoutTitleBlock(draft, program, {p.Right(), p.Bottom()}, measure,
                                                   kSheetTextSize, kSheetSmallSize);
 
-  const TLengthFormat format = LengthFormatOf(details);
+  sheet.Format = LengthFormatOf(details);
+  const TLengthFormat format = sheet.Format;
   sheet.Pieces = MakeCutList(spec, details.Allowances, details.Construction);
   const std::vector<std::string> notes =
       SheetNotes(spec, details.Allowances, sheet.Pieces, details.Construction, format);

@@ -25,6 +25,7 @@ namespace door {
 // down.
 struct TSheet {
   TPaper Paper = TPaper::A4;
+  TLengthFormat Format{};        // of every length the sheet writes, and of its CSV
   double Width = 0, Height = 0;  // the paper as turned, in points
   bool Landscape = false;
   TBox Printable;                     // inside the margins
