@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace door {
-namespace {
-
-// The one place this file writes a length as text.
-std::string LengthText(std::int64_t length) { return std::to_string(length); }
-
-}  // namespace
 
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -20,17 +14,19 @@ std::string CsvField(std::string_view text) {
   return quoted + '"';
 }
 
-std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view unit) {
+std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view unit,
+                       TLengthFormat format) {
   const bool timber = std::any_of(pieces.begin(), pieces.end(), HasTimber);
   std::string csv = timber ? "Piece,Quantity,Length,Width,Unit,Thickness,Material\r\n"
                            : "Piece,Quantity,Length,Width,Unit\r\n";
   const std::string unitField = CsvField(unit);
   for (const TCutPiece& piece : pieces) {
     csv += CsvField(piece.Name) + ',' + std::to_string(piece.Quantity) + ',' +
-           LengthText(piece.Length) + ',' + LengthText(piece.Width) + ',' + unitField;
+           LengthCsvText(piece.Length, format) + ',' + LengthCsvText(piece.Width, format) + ',' +
+           unitField;
     if (timber) {
-      csv += ',' + (piece.Thickness != 0 ? LengthText(piece.Thickness) : std::string()) + ',' +
-             CsvField(piece.Material);
+      csv += ',' + (piece.Thickness != 0 ? LengthCsvText(piece.Thickness, format) : std::string()) +
+             ',' + CsvField(piece.Material);
     }
     csv += "\r\n";
   }

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "CutList.h"
+#include "Length.h"
 
 namespace door {
 
 // The cut list as CSV for spreadsheets and cut optimisers: the header
 // "Piece,Quantity,Length,Width,Unit", then one record per row, sizes as
-// plain whole numbers (a negative one with its minus sign), `unit` in
-// every record (empty for none). When any piece names a timber
+// plain decimals in `format` (LengthCsvText: whole numbers in whole units,
+// "80.25" for 80 1/4 inches, a negative one with its minus sign), the
+// quantity a whole number, `unit` in every record (empty for none). When any piece names a timber
 // (HasTimber), the header goes on ",Thickness,Material" and every record
 // with its piece's (both empty for a piece without). With none, as for a
 // construction that names no timber, the file is the five columns alone,
@@ -20,7 +22,8 @@ namespace door {
 // CRLF after every record, a field holding a comma, a quote or a line
 // break quoted with its quotes doubled. The bytes are UTF-8 as given,
 // with no byte order mark, so the first line is the header exactly.
-std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view unit);
+std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view unit,
+                       TLengthFormat format = {});
 
 // One field as RFC 4180 writes it.
 std::string CsvField(std::string_view text);

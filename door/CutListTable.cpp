@@ -13,18 +13,16 @@ constexpr double kPadding = 0.3;  // in font sizes
 using TRow = std::vector<std::string>;
 constexpr std::size_t kMaterialColumn = 5;
 
-// The one place this file writes a length as text.
-std::string LengthText(std::int64_t length) { return std::to_string(length); }
-
-std::vector<TRow> Rows(const std::vector<TCutPiece>& pieces) {
+std::vector<TRow> Rows(const std::vector<TCutPiece>& pieces, TLengthFormat format) {
   const bool timber = std::any_of(pieces.begin(), pieces.end(), HasTimber);
   std::vector<TRow> rows{{"Piece", "Qty", "Length", "Width"}};
   if (timber) rows.front().insert(rows.front().end(), {"Thick", "Material"});
   for (const TCutPiece& piece : pieces) {
     rows.push_back({MarkedPieceName(piece), std::to_string(piece.Quantity),
-                    LengthText(piece.Length), LengthText(piece.Width)});
+                    LengthText(piece.Length, format), LengthText(piece.Width, format)});
     if (timber) {
-      rows.back().push_back(piece.Thickness != 0 ? LengthText(piece.Thickness) : std::string());
+      rows.back().push_back(piece.Thickness != 0 ? LengthText(piece.Thickness, format)
+                                                 : std::string());
       rows.back().push_back(piece.Material);
     }
   }
@@ -56,9 +54,9 @@ std::string MarkedPieceName(const TCutPiece& piece) {
   return piece.AsDrawnEmpty ? piece.Name + " *" : piece.Name;
 }
 
-double CutListTableWidth(const std::vector<TCutPiece>& pieces, const TTextMeasure& measure,
-                         double textSize) {
-  return Sum(ColumnWidths(Rows(pieces), measure, textSize));
+double CutListTableWidth(const std::vector<TCutPiece>& pieces, TLengthFormat format,
+                         const TTextMeasure& measure, double textSize) {
+  return Sum(ColumnWidths(Rows(pieces, format), measure, textSize));
 }
 
 std::vector<std::string> WrapText(const std::string& text, double width,
@@ -83,10 +81,11 @@ std::vector<std::string> WrapText(const std::string& text, double width,
   return lines;
 }
 
-TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, const std::string& caption,
-                                 const std::vector<std::string>& notes, TPagePoint topLeft,
-                                 double width, const TTextMeasure& measure, double textSize) {
-  const std::vector<TRow> rows = Rows(pieces);
+TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, TLengthFormat format,
+                                 const std::string& caption, const std::vector<std::string>& notes,
+                                 TPagePoint topLeft, double width, const TTextMeasure& measure,
+                                 double textSize) {
+  const std::vector<TRow> rows = Rows(pieces, format);
   const std::vector<double> columns = ColumnWidths(rows, measure, textSize);
   const double pad = kPadding * textSize;
   const double textH = measure.Height(textSize);

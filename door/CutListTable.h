@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CutList.h"
+#include "Length.h"
 #include "SheetGeometry.h"
 #include "TextMeasure.h"
 
@@ -11,22 +12,24 @@ namespace door {
 
 // The cut list as a ruled table on the sheet: a caption, the column heads
 // Piece, Qty, Length, Width, and, when a piece names a timber (HasTimber),
-// Thick and Material, then one row a piece, sizes right-aligned; a piece
-// empty as drawn carries a "*" after its name. Below it the notes,
-// each wrapped at word boundaries to `width`.
+// Thick and Material, then one row a piece, sizes right-aligned in
+// `format` (LengthText) and the quantity a whole number; a piece empty as
+// drawn carries a "*" after its name. Below it the notes, each wrapped at
+// word boundaries to `width`.
 struct TCutListTable {
   TBox Box;  // the table and its notes
   std::vector<TSheetText> Texts;
   std::vector<TPageLine> Rules;
 };
 
-TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, const std::string& caption,
-                                 const std::vector<std::string>& notes, TPagePoint topLeft,
-                                 double width, const TTextMeasure& measure, double textSize);
+TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, TLengthFormat format,
+                                 const std::string& caption, const std::vector<std::string>& notes,
+                                 TPagePoint topLeft, double width, const TTextMeasure& measure,
+                                 double textSize);
 
 // The table's own width, without notes (which wrap to whatever they get).
-double CutListTableWidth(const std::vector<TCutPiece>& pieces, const TTextMeasure& measure,
-                         double textSize);
+double CutListTableWidth(const std::vector<TCutPiece>& pieces, TLengthFormat format,
+                         const TTextMeasure& measure, double textSize);
 
 // The lines a text makes wrapped at blanks to `width`; a word longer than
 // the width has a line of its own.

@@ -41,8 +41,8 @@ auto NumberOf(TDetails& details, TDetailField field) -> decltype(&details.Allowa
 std::string_view DetailName(TDetailField field) {
   // In the enumeration's order.
   constexpr std::array<std::string_view, kDetailFields.size()> kNames = {
-      "job",   "customer", "door",  "drawnBy",        "date",
-      "notes", "unit",     "paper", "jointAllowance", "panelAllowance"};
+      "job",  "customer", "door",           "drawnBy",        "date", "notes",
+      "unit", "paper",    "jointAllowance", "panelAllowance", "step"};
   return kNames.at(static_cast<std::size_t>(field));
 }
 
@@ -54,6 +54,9 @@ std::string DetailText(const TDrawingDetails& details, TDetailField field) {
   if (const std::string* text = TextOf(details, field)) return *text;
   if (const std::int64_t* number = NumberOf(details, field)) return std::to_string(*number);
   if (field == TDetailField::Unit) return std::string(UnitText(details.Unit));
+  if (field == TDetailField::Step) {
+    return StepText(IsStep(details.StepsPerUnit) ? details.StepsPerUnit : 1);
+  }
   return std::string(PaperName(details.Paper));
 }
 
@@ -89,6 +92,11 @@ bool SetDetail(TDrawingDetails& details, TDetailField field, std::string_view te
     const std::optional<TUnit> unit = UnitOfText(text);
     if (unit) details.Unit = *unit;
     return unit.has_value();
+  }
+  if (field == TDetailField::Step) {
+    const std::optional<std::int32_t> step = StepOfText(text);
+    if (step) details.StepsPerUnit = *step;
+    return step.has_value();
   }
   const std::optional<TPaper> paper = PaperOfName(text);
   if (paper) details.Paper = *paper;

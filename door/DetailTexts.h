@@ -28,26 +28,37 @@ enum class TDetailField {
   Unit,
   Paper,
   JointAllowance,
-  PanelAllowance
+  PanelAllowance,
+  Step
 };
 
-// Every field, in the Drawing Details dialog's order.
-inline constexpr std::array kDetailFields = {
-    TDetailField::Job,           TDetailField::Customer, TDetailField::DoorRef,
-    TDetailField::DrawnBy,       TDetailField::Date,     TDetailField::Notes,
-    TDetailField::Unit,          TDetailField::Paper,    TDetailField::JointAllowance,
-    TDetailField::PanelAllowance};
+// Every field, in the Drawing Details dialog's order, then the step, which
+// the dialog does not offer.
+inline constexpr std::array kDetailFields = {TDetailField::Job,
+                                             TDetailField::Customer,
+                                             TDetailField::DoorRef,
+                                             TDetailField::DrawnBy,
+                                             TDetailField::Date,
+                                             TDetailField::Notes,
+                                             TDetailField::Unit,
+                                             TDetailField::Paper,
+                                             TDetailField::JointAllowance,
+                                             TDetailField::PanelAllowance,
+                                             TDetailField::Step};
 
 // The field's name as the job file has it: "job", "customer", "door",
 // "drawnBy", "date", "notes", "unit", "paper", "jointAllowance",
-// "panelAllowance". (The kept settings use the same with a capital.)
+// "panelAllowance", "step". (The kept settings use the same with a
+// capital.)
 std::string_view DetailName(TDetailField field);
 
 // The allowances are whole numbers; the rest are texts.
 bool IsNumberDetail(TDetailField field);
 
 // The field's value as text: the unit's ("" for none), the paper's name,
-// an allowance in decimal digits.
+// an allowance in decimal digits, the step as StepText writes it ("1",
+// "1/16"; "1" for a count of steps that is none of kAllSteps, as the
+// lengths take it, so that the text always reads back).
 std::string DetailText(const TDrawingDetails& details, TDetailField field);
 
 // An allowance's value; nothing for the fields that are texts.
@@ -60,8 +71,9 @@ std::size_t TextChars(std::string_view utf8);
 
 // Sets the field from its text. False, leaving it as it was, for a text
 // that is no value of the field: a unit or paper not named as UnitText and
-// PaperName name them, an allowance that is not a whole number from 0 to
-// kMaxAllowance as a field reads it, or a text longer than MaxDetailChars.
+// PaperName name them, a step not written as StepText writes one, an
+// allowance that is not a whole number from 0 to kMaxAllowance as a field
+// reads it, or a text longer than MaxDetailChars.
 bool SetDetail(TDrawingDetails& details, TDetailField field, std::string_view text);
 
 // A field's text from wherever it is kept; nothing when it is not there.

@@ -21,7 +21,11 @@
 // on a sheet of paper to scale, with the notes and the title block the
 // drawing details fill (TDrawingDetails, which carries the construction),
 // measuring texts with the painter's own function so that none overlaps;
-// ExportTarget names the file. A TJob holds the doors of an order, each
+// ExportTarget names the file. Every length a sheet or a CSV writes is
+// written by Length.h in the details' step (LengthFormatOf): a door
+// counted in sixteenths of an inch reads "80 1/4" on its sheet and "80.25"
+// in its CSV, one in whole units as it always has (the window's summary
+// keeps the original's texts). A TJob holds the doors of an order, each
 // with its own construction (Job.h); CheckDoorSpec is the checks alone,
 // for doors read from elsewhere than the fields.
 

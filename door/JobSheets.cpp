@@ -27,9 +27,6 @@ struct TCells {
   std::string Piece{}, Quantity{}, Length{}, Width{}, Thick{}, Material{}, Doors{};
 };
 
-// The one place this file writes a length as text.
-std::string LengthText(std::int64_t length) { return std::to_string(length); }
-
 void AddRow(std::vector<TSheetText>& into, const TJobCutListSheets& sheets, double y,
             const TCells& cells) {
   const TBox& room = sheets.Printable;
@@ -81,6 +78,7 @@ TJobCutListSheets LayoutJobCutList(const TJob& job, const TTextMeasure& measure)
   sheets.Timber = std::any_of(sheets.List.begin(), sheets.List.end(),
                               [](const TJobCutPiece& row) { return HasTimber(row.Piece); });
   sheets.Unit = job.Details.Unit;
+  sheets.Format = LengthFormatOf(job.Details);
   sheets.Paper = job.Details.Paper;
   const TPaperSize paper = PaperPoints(sheets.Paper);
   sheets.Width = paper.Width;
@@ -132,9 +130,10 @@ TJobCutListSheet JobCutListSheet(const TJobCutListSheets& sheets, std::int64_t i
       continue;
     }
     const TCutPiece& piece = sheets.List[line.Piece].Piece;
+    const auto length = [&](std::int64_t steps) { return LengthText(steps, sheets.Format); };
     AddRow(page.Texts, sheets, y,
-           {MarkedPieceName(piece), std::to_string(piece.Quantity), LengthText(piece.Length),
-            LengthText(piece.Width), piece.Thickness != 0 ? LengthText(piece.Thickness) : "",
+           {MarkedPieceName(piece), std::to_string(piece.Quantity), length(piece.Length),
+            length(piece.Width), piece.Thickness != 0 ? length(piece.Thickness) : "",
             piece.Material, line.Doors});
   }
   return page;

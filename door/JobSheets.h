@@ -35,6 +35,7 @@ struct TJobCutListSheets {
   std::vector<TJobCutPiece> List;
   bool Timber = false;  // a piece names one, so the list has its columns
   TUnit Unit = TUnit::None;
+  TLengthFormat Format{};  // the job's, for the sizes' texts
   TPaper Paper = TPaper::A4;
   double Width = 0, Height = 0;  // the paper upright, in points
   TBox Printable;

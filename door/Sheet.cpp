@@ -62,14 +62,11 @@ TDimensionLayout Filling(const TShopDrawing& drawing, const TBox& area, const TT
   return layout;
 }
 
-// The one place this file writes a length as text.
-std::string LengthText(std::int64_t length) { return std::to_string(length); }
-
 // "Joint allowance 25 at each joining end; panel allowance 8 on each side
 // of an opening", with the glass's own allowance where a row is glass;
 // nothing when no allowance applies.
 std::optional<std::string> AllowancesNote(const TAllowances& allowances,
-                                          const TConstruction& construction) {
+                                          const TConstruction& construction, TLengthFormat format) {
   const bool glass = construction.Upper == TInfill::Glass || construction.Lower == TInfill::Glass;
   const auto grooved = [&](TInfill infill) {
     return construction.Upper == infill || construction.Lower == infill;
@@ -78,35 +75,38 @@ std::optional<std::string> AllowancesNote(const TAllowances& allowances,
   const bool panelApplies = (opening || panel) && allowances.Panel != 0;
   const bool glassApplies = glass && allowances.Glass != 0;
   if (allowances.Joint == 0 && !panelApplies && !glassApplies) return std::nullopt;
-  std::string note = "Joint allowance " + LengthText(allowances.Joint) + " at each joining end";
+  std::string note =
+      "Joint allowance " + LengthText(allowances.Joint, format) + " at each joining end";
   if (opening || panel) {
-    note += "; panel allowance " + LengthText(allowances.Panel) + " on each side of " +
+    note += "; panel allowance " + LengthText(allowances.Panel, format) + " on each side of " +
             (opening && panel ? "an opening or a panel"
              : panel          ? "a panel"
                               : "an opening");
   }
   if (glass) {
-    note += "; glass allowance " + LengthText(allowances.Glass) + " on each side of the glass";
+    note +=
+        "; glass allowance " + LengthText(allowances.Glass, format) + " on each side of the glass";
   }
   return note;
 }
 
 // "Oak, 45 thick"; nothing for a timber not given.
-std::optional<std::string> TimberText(const TTimber& timber) {
+std::optional<std::string> TimberText(const TTimber& timber, TLengthFormat format) {
   if (timber.Material.empty() && timber.Thickness == 0) return std::nullopt;
   std::string text = timber.Material;
   if (timber.Thickness != 0) {
-    text += (text.empty() ? "" : ", ") + LengthText(timber.Thickness) + " thick";
+    text += (text.empty() ? "" : ", ") + LengthText(timber.Thickness, format) + " thick";
   }
   return text;
 }
 
 // "Frame timber Oak, 45 thick; panel timber Oak, 18 thick"; the panels'
 // only when a row has panels.
-std::optional<std::string> TimberNote(const TConstruction& construction) {
+std::optional<std::string> TimberNote(const TConstruction& construction, TLengthFormat format) {
   const bool panels = construction.Upper == TInfill::Panel || construction.Lower == TInfill::Panel;
-  const std::optional<std::string> frame = TimberText(construction.Frame);
-  const std::optional<std::string> panel = panels ? TimberText(construction.Panels) : std::nullopt;
+  const std::optional<std::string> frame = TimberText(construction.Frame, format);
+  const std::optional<std::string> panel =
+      panels ? TimberText(construction.Panels, format) : std::nullopt;
   if (!frame && !panel) return std::nullopt;
   if (!panel) return "Frame timber " + *frame;
   if (!frame) return "Panel timber " + *panel;
@@ -122,19 +122,19 @@ std::string CutListCaption(TUnit unit) {
 
 std::vector<std::string> SheetNotes(const TDoorSpec& spec, const TAllowances& allowances,
                                     const std::vector<TCutPiece>& pieces,
-                                    const TConstruction& construction) {
+                                    const TConstruction& construction, TLengthFormat format) {
   std::vector<std::string> notes{
       construction.Build == TBuild::MuntinsThrough
           ? "Stiles run through; rails between stiles; mullions between rails"
           : "Stiles run through; rails between stiles; mid rail through between the stiles; "
             "muntins between the rails and the mid rail"};
-  if (auto remainder = RemainderNote(spec, construction)) notes.push_back(*remainder);
-  if (auto allowed = AllowancesNote(allowances, construction)) notes.push_back(*allowed);
+  if (auto remainder = RemainderNote(spec, construction, format)) notes.push_back(*remainder);
+  if (auto allowed = AllowancesNote(allowances, construction, format)) notes.push_back(*allowed);
   if (construction.Horn != 0) {
-    notes.push_back("Horns " + LengthText(construction.Horn) +
+    notes.push_back("Horns " + LengthText(construction.Horn, format) +
                     " at each end of each stile, cut off after glueing");
   }
-  if (auto timber = TimberNote(construction)) notes.push_back(*timber);
+  if (auto timber = TimberNote(construction, format)) notes.push_back(*timber);
   if (std::any_of(pieces.begin(), pieces.end(),
                   [](const TCutPiece& piece) { return piece.AsDrawnEmpty; })) {
     notes.emplace_back(kEmptyPieceNote);
@@ -162,31 +162,33 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
   const TTitleBlock draftBlock = LayoutTitleBlock(draft, program, {p.Right(), p.Bottom()}, measure,
                                                   kSheetTextSize, kSheetSmallSize);
 
+  sheet.Format = LengthFormatOf(details);
+  const TLengthFormat format = sheet.Format;
   sheet.Pieces = MakeCutList(spec, details.Allowances, details.Construction);
   const std::vector<std::string> notes =
-      SheetNotes(spec, details.Allowances, sheet.Pieces, details.Construction);
+      SheetNotes(spec, details.Allowances, sheet.Pieces, details.Construction, format);
   const std::string caption = CutListCaption(details.Unit);
   const double besideW = p.W - titleW - kGap;
-  const bool beside = CutListTableWidth(sheet.Pieces, measure, kSheetTextSize) <= besideW;
+  const bool beside = CutListTableWidth(sheet.Pieces, format, measure, kSheetTextSize) <= besideW;
   // Beside the title block when there is room, else above it.
   const double listW = beside ? besideW : std::max(titleW, 0.0);
-  const TCutListTable draftList =
-      LayoutCutListTable(sheet.Pieces, caption, notes, {0, 0}, listW, measure, kSheetTextSize);
+  const TCutListTable draftList = LayoutCutListTable(sheet.Pieces, format, caption, notes, {0, 0},
+                                                     listW, measure, kSheetTextSize);
   const TPagePoint listAt =
       beside ? TPagePoint{p.X, p.Bottom() - std::max(draftList.Box.H, draftBlock.Box.H)}
              : TPagePoint{p.Right() - std::max(titleW, draftList.Box.W),
                           draftBlock.Box.Y - kGap - draftList.Box.H};
-  sheet.CutList =
-      LayoutCutListTable(sheet.Pieces, caption, notes, listAt, listW, measure, kSheetTextSize);
+  sheet.CutList = LayoutCutListTable(sheet.Pieces, format, caption, notes, listAt, listW, measure,
+                                     kSheetTextSize);
 
   const double bandTop = std::min(sheet.CutList.Box.Y, draftBlock.Box.Y);
   sheet.DrawingArea = {p.X, p.Y, p.W, std::max(0.0, bandTop - kGap - p.Y)};
 
-  const TShopDrawing drawing = MakeShopDrawing(spec, details.Construction);
+  const TShopDrawing drawing = MakeShopDrawing(spec, details.Construction, format);
   const double pointsPerUnit = PointsPerStep(details);
   if (pointsPerUnit > 0) {
-    sheet.Drawing = AtStandardScale(drawing, pointsPerUnit, details.Unit, sheet.DrawingArea, measure,
-                                    sheet.ScaleDenominator);
+    sheet.Drawing = AtStandardScale(drawing, pointsPerUnit, details.Unit, sheet.DrawingArea,
+                                    measure, sheet.ScaleDenominator);
     sheet.Scale = pointsPerUnit / static_cast<double>(sheet.ScaleDenominator);
   } else {
     sheet.Drawing = Filling(drawing, sheet.DrawingArea, measure, sheet.Scale);

@@ -25,6 +25,7 @@ namespace door {
 // down.
 struct TSheet {
   TPaper Paper = TPaper::A4;
+  TLengthFormat Format{};        // of every length the sheet writes, and of its CSV
   double Width = 0, Height = 0;  // the paper as turned, in points
   bool Landscape = false;
   TBox Printable;                     // inside the margins
@@ -55,9 +56,11 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
 // The notes under the cut list: the convention (what runs through), where
 // the division's remainder went, the allowances when there are any, the
 // horns, the timber when named, and what the mark means when a piece
-// carries it. `construction` is the one the pieces were listed for.
+// carries it. `construction` is the one the pieces were listed for; the
+// lengths are written in `format`.
 std::vector<std::string> SheetNotes(const TDoorSpec& spec, const TAllowances& allowances,
                                     const std::vector<TCutPiece>& pieces,
-                                    const TConstruction& construction = {});
+                                    const TConstruction& construction = {},
+                                    TLengthFormat format = {});
 
 }  // namespace door

@@ -6,13 +6,6 @@
 namespace door {
 namespace {
 
-// The one place this file writes a length as text.
-std::string LengthText(std::int64_t length) { return std::to_string(length); }
-
-TDimension Dimension(TSide side, int group, std::int64_t from, std::int64_t to) {
-  return {side, group, from, to, to - from, LengthText(to - from)};
-}
-
 // The members as built, in the order TShopDrawing::Rects gives them.
 void AddMembers(const TBuiltDoor& door, const TDoorSpec& spec, TBuild build,
                 std::vector<TUnitRect>& rects) {
@@ -48,15 +41,17 @@ void AddMembers(const TBuiltDoor& door, const TDoorSpec& spec, TBuild build,
 
 // "96 (95 + 1)": a stile's width with its share, or the width alone when
 // it has none.
-std::string WithShare(std::int64_t base, std::int64_t share) {
-  if (share == 0) return LengthText(base);
-  const std::string change = share > 0 ? " + " + LengthText(share) : " - " + LengthText(-share);
-  return LengthText(base + share) + " (" + LengthText(base) + change + ")";
+std::string WithShare(std::int64_t base, std::int64_t share, TLengthFormat format) {
+  if (share == 0) return LengthText(base, format);
+  const std::string change =
+      share > 0 ? " + " + LengthText(share, format) : " - " + LengthText(-share, format);
+  return LengthText(base + share, format) + " (" + LengthText(base, format) + change + ")";
 }
 
 }  // namespace
 
-TShopDrawing MakeShopDrawing(const TDoorSpec& spec, const TConstruction& construction) {
+TShopDrawing MakeShopDrawing(const TDoorSpec& spec, const TConstruction& construction,
+                             TLengthFormat format) {
   const std::int64_t doorW = spec.DoorW;
   const std::int64_t doorH = spec.DoorH;
   const std::int64_t hob = spec.MullionHOB;
@@ -74,29 +69,32 @@ TShopDrawing MakeShopDrawing(const TDoorSpec& spec, const TConstruction& constru
   if (!OriginalFrame(construction)) AddMembers(door, spec, construction.Build, drawing.Rects);
 
   auto& dimensions = drawing.Dimensions;
-  dimensions.push_back(Dimension(TSide::Bottom, 0, 0, door.LeftStileW));
+  const auto add = [&](TSide side, int group, std::int64_t from, std::int64_t to) {
+    dimensions.push_back({side, group, from, to, to - from, LengthText(to - from, format)});
+  };
+  add(TSide::Bottom, 0, 0, door.LeftStileW);
   for (std::size_t i = 0; i < frames; ++i) {
     const std::int64_t x = door.OpeningX[i];
     const std::int64_t right = x + door.OpeningW[i];
-    dimensions.push_back(Dimension(TSide::Bottom, 0, x, right));
+    add(TSide::Bottom, 0, x, right);
     if (i + 1 < frames) {
-      dimensions.push_back(Dimension(TSide::Bottom, 0, right, right + door.MuntinW));
+      add(TSide::Bottom, 0, right, right + door.MuntinW);
     }
   }
-  dimensions.push_back(Dimension(TSide::Bottom, 0, doorW - door.RightStileW, doorW));
-  dimensions.push_back(Dimension(TSide::Bottom, 1, 0, doorW));
+  add(TSide::Bottom, 0, doorW - door.RightStileW, doorW);
+  add(TSide::Bottom, 1, 0, doorW);
 
   // Up the height, each from its lower edge to its upper one in the
   // picture's y (so To - From is the length, y growing downward).
-  dimensions.push_back(Dimension(TSide::Left, 0, doorH - door.BottomRailW, doorH));
-  dimensions.push_back(Dimension(TSide::Left, 0, door.LowerY, doorH - door.BottomRailW));
-  dimensions.push_back(Dimension(TSide::Left, 0, door.MidRailY, door.LowerY));
-  dimensions.push_back(Dimension(TSide::Left, 0, door.UpperY, door.MidRailY));
-  dimensions.push_back(Dimension(TSide::Left, 0, 0, door.UpperY));
-  dimensions.push_back(Dimension(TSide::Left, 1, doorH - hob, doorH));
-  dimensions.push_back(Dimension(TSide::Left, 2, 0, doorH));
+  add(TSide::Left, 0, doorH - door.BottomRailW, doorH);
+  add(TSide::Left, 0, door.LowerY, doorH - door.BottomRailW);
+  add(TSide::Left, 0, door.MidRailY, door.LowerY);
+  add(TSide::Left, 0, door.UpperY, door.MidRailY);
+  add(TSide::Left, 0, 0, door.UpperY);
+  add(TSide::Left, 1, doorH - hob, doorH);
+  add(TSide::Left, 2, 0, doorH);
 
-  drawing.RemainderNote = RemainderNote(spec, construction);
+  drawing.RemainderNote = RemainderNote(spec, construction, format);
   return drawing;
 }
 
@@ -111,7 +109,8 @@ TUnitBounds DrawnBounds(const std::vector<TUnitRect>& rects) {
   return b;
 }
 
-std::optional<std::string> RemainderNote(const TDoorSpec& spec, const TConstruction& construction) {
+std::optional<std::string> RemainderNote(const TDoorSpec& spec, const TConstruction& construction,
+                                         TLengthFormat format) {
   const TBuiltDoor door = BuildDoor(spec, construction);
   const std::int64_t left = door.Remainder;
   if (left == 0) return std::nullopt;
@@ -120,21 +119,23 @@ std::optional<std::string> RemainderNote(const TDoorSpec& spec, const TConstruct
   // A negative remainder (the openings come out negative and the division
   // truncates toward zero) narrows what takes it.
   const std::string amount =
-      left > 0 ? LengthText(left) + " left over" : LengthText(-left) + " short";
+      left > 0 ? LengthText(left, format) + " left over" : LengthText(-left, format) + " short";
   switch (construction.Remainder) {
     case TRemainder::RightStile:
-      return "Right stile " + LengthText(door.RightStileW) + ": " +
-             LengthText(door.RightStileBase) + (left > 0 ? " + " : " - ") + amount + division;
+      return "Right stile " + LengthText(door.RightStileW, format) + ": " +
+             LengthText(door.RightStileBase, format) + (left > 0 ? " + " : " - ") + amount +
+             division;
     case TRemainder::Stiles:
       return "Stiles share the " + amount + division + ": left " +
-             WithShare(door.LeftStileBase, door.LeftStileW - door.LeftStileBase) + ", right " +
-             WithShare(door.RightStileBase, door.RightStileW - door.RightStileBase);
+             WithShare(door.LeftStileBase, door.LeftStileW - door.LeftStileBase, format) +
+             ", right " +
+             WithShare(door.RightStileBase, door.RightStileW - door.RightStileBase, format);
     case TRemainder::Openings: {
       const std::int64_t count = left > 0 ? left : -left;
       const std::string which = count == 1 ? "the leftmost opening"
                                            : "the " + std::to_string(count) + " leftmost openings";
       return "The " + amount + division + (left > 0 ? " widens " : " narrows ") + which + " to " +
-             LengthText(door.OpeningW.front());
+             LengthText(door.OpeningW.front(), format);
     }
   }
   return std::nullopt;

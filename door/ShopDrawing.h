@@ -7,6 +7,7 @@
 
 #include "Construction.h"
 #include "DoorSpec.h"
+#include "Length.h"
 
 namespace door {
 
@@ -69,13 +70,17 @@ struct TUnitBounds {
 TUnitBounds DrawnBounds(const std::vector<TUnitRect>& rects);
 
 // `spec` must have passed the checks of ReadDoorSpec. Every coordinate is
-// 64-bit, so no valid door overflows.
-TShopDrawing MakeShopDrawing(const TDoorSpec& spec, const TConstruction& construction = {});
+// 64-bit, so no valid door overflows. The values' texts are written in
+// `format` (LengthText): whole units by default, as the original writes
+// them.
+TShopDrawing MakeShopDrawing(const TDoorSpec& spec, const TConstruction& construction = {},
+                             TLengthFormat format = {});
 
 // "Right stile 38: 35 + 3 left over by dividing the width into 4
-// openings", or where else the construction puts the remainder; nothing
-// when the width divides evenly.
+// openings", or where else the construction puts the remainder, its
+// lengths in `format`; nothing when the width divides evenly.
 std::optional<std::string> RemainderNote(const TDoorSpec& spec,
-                                         const TConstruction& construction = {});
+                                         const TConstruction& construction = {},
+                                         TLengthFormat format = {});
 
 }  // namespace door

@@ -12,16 +12,19 @@
 // picture white and the lines untouched. A passing press replaces the lines
 // with exactly the summary of what was typed, issues the rectangles of the
 // door's layout, and leaves the pixels a plain painter of those rectangles
-// would; its shop drawing's dimensions measure what they say and add up to
-// the door, as the original builds it and as a construction picked by a
-// hash of the whole input builds it (so every seed stays an input as it
-// was), and on its sheet (byte 5 also picks the unit, the paper and the
-// allowances; the hash whether the door is the original's or built so) no
+// would; its shop drawing's dimensions measure what they say, their texts
+// read back to their values in the step they are written in, and they add
+// up to the door, as the original builds it and as a construction picked
+// by a hash of the whole input builds it (so every seed stays an input as
+// it was) in a step the hash picks too, and on its sheet (byte 5 also picks
+// the unit, the paper and the allowances; the hash whether the door is the
+// original's or built so, and whether it is in inches of that step) no
 // text overlaps another, a line, the title block or the margins.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -290,15 +293,24 @@ std::uint64_t InputHash(const std::uint8_t* data, std::size_t size) {
   return hash;
 }
 
-// The shop drawing's values are its lengths and each chain adds up to its
-// total.
-void CheckChains(const door::TDoorSpec& spec, const door::TConstruction& construction) {
-  const door::TShopDrawing drawing = door::MakeShopDrawing(spec, construction);
+bool In32Bits(std::int64_t value) {
+  return value >= std::numeric_limits<std::int32_t>::min() &&
+         value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// The shop drawing's values are its lengths, their texts read back in the
+// format they were written in, and each chain adds up to its total.
+void CheckChains(const door::TDoorSpec& spec, const door::TConstruction& construction,
+                 door::TLengthFormat format) {
+  const door::TShopDrawing drawing = door::MakeShopDrawing(spec, construction, format);
   std::int64_t chains[2] = {0, 0};
   for (const door::TDimension& dimension : drawing.Dimensions) {
-    Require(dimension.Value == dimension.To - dimension.From &&
-                dimension.Text == std::to_string(dimension.Value),
-            "a dimension's value is its length");
+    Require(dimension.Value == dimension.To - dimension.From, "a dimension's value is its length");
+    // A length is read in 32 bits; an opening between wide members may lie beyond.
+    if (In32Bits(dimension.Value)) {
+      Require(door::ReadLength(dimension.Text, format).Steps == dimension.Value,
+              "a dimension's text reads back as its value");
+    }
     const std::size_t side = dimension.Side == door::TSide::Bottom ? 0 : 1;
     if (dimension.Group == 0) chains[side] += dimension.Value;
   }
@@ -311,12 +323,16 @@ void CheckChains(const door::TDoorSpec& spec, const door::TConstruction& constru
 // the margins.
 void CheckShopDrawing(const door::TDoorSpec& spec, std::uint8_t choice, std::uint64_t hash) {
   const door::TConstruction construction = doortest::RandomConstruction(hash, spec);
-  CheckChains(spec, {});
-  CheckChains(spec, construction);
+  const std::int32_t step = door::kAllSteps[(hash >> 32) % door::kAllSteps.size()];
+  CheckChains(spec, {}, {});
+  CheckChains(spec, construction, {step});
 
   const door::TTextMeasure measure = doortest::FixedAdvanceMeasure();
   door::TDrawingDetails details;
-  details.Unit = (choice & 1) != 0 ? door::TUnit::Mm : door::TUnit::None;
+  details.Unit = ((hash >> 62) & 1) != 0 ? door::TUnit::In
+                 : (choice & 1) != 0     ? door::TUnit::Mm
+                                         : door::TUnit::None;
+  details.StepsPerUnit = step;
   details.Paper = (choice & 2) != 0 ? door::TPaper::Letter : door::TPaper::A4;
   details.Allowances = {.Joint = choice >> 4, .Panel = (choice >> 2) & 3};
   if ((hash >> 63) != 0) details.Construction = construction;

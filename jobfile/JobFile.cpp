@@ -220,6 +220,8 @@ QString DetailMustBe(TDetailField field) {
       return OneOf(door::kAllUnits, door::UnitText);
     case TDetailField::Paper:
       return OneOf(door::kAllPapers, door::PaperName);
+    case TDetailField::Step:
+      return OneOf(door::kAllSteps, door::StepText);
     default:
       return door::IsNumberDetail(field) ? kNotNegative : QStringLiteral("a text");
   }
@@ -325,6 +327,11 @@ QString LaxityText(const TJsonLaxity& laxity) {
 QJsonObject DetailsObject(const TDrawingDetails& details) {
   QJsonObject object;
   for (const TDetailField field : JobDetailFields()) {
+    // Whole units are the step a job had before it could have another, so
+    // such a job is written as it always was.
+    if (field == TDetailField::Step && door::DetailText(details, field) == door::StepText(1)) {
+      continue;
+    }
     if (const auto number = door::DetailNumber(details, field)) {
       object.insert(key::Detail(field), static_cast<qint64>(*number));
     } else {

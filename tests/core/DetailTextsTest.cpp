@@ -52,13 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "1000000"},
         TDetailTextCase{"allowance_beyond_the_bound", TDetailField::JointAllowance, "1000001",
                         false, "0"},
-        TDetailTextCase{"allowance_largest_in_32_bits", TDetailField::PanelAllowance,
-                        "2147483647", false, "0"},
+        TDetailTextCase{"allowance_largest_in_32_bits", TDetailField::PanelAllowance, "2147483647",
+                        false, "0"},
         TDetailTextCase{"allowance_beyond_32_bits", TDetailField::JointAllowance, "2147483648",
                         false, "0"},
         TDetailTextCase{"allowance_negative", TDetailField::JointAllowance, "-1", false, "0"},
         TDetailTextCase{"allowance_empty", TDetailField::PanelAllowance, "", false, "0"},
-        TDetailTextCase{"allowance_fraction", TDetailField::PanelAllowance, "1.5", false, "0"}),
+        TDetailTextCase{"allowance_fraction", TDetailField::PanelAllowance, "1.5", false, "0"},
+        TDetailTextCase{"step_sixteenths", TDetailField::Step, "1/16", true, "1/16"},
+        TDetailTextCase{"step_whole_units", TDetailField::Step, "1", true, "1"},
+        TDetailTextCase{"step_not_offered", TDetailField::Step, "1/3", false, "1"},
+        TDetailTextCase{"step_finer_than_offered", TDetailField::Step, "1/64", false, "1"},
+        TDetailTextCase{"step_as_steps_per_unit", TDetailField::Step, "16", false, "1"},
+        TDetailTextCase{"step_unreduced", TDetailField::Step, "2/32", false, "1"}),
     doortest::TRowName{});
 
 // A text field takes up to its bound in characters, however many bytes
@@ -87,7 +93,8 @@ TEST(DrawingDetails, EveryFieldsTextReadsBackTheSame) {
                                 .DrawnBy = "AB",
                                 .Date = "2026-12-24",
                                 .Notes = "two\nlines",
-                                .Unit = TUnit::Cm,
+                                .Unit = TUnit::In,
+                                .StepsPerUnit = 8,
                                 .Allowances = {.Joint = 25, .Panel = 8},
                                 .Paper = TPaper::Letter};
   std::map<TDetailField, std::string> texts;
@@ -96,6 +103,17 @@ TEST(DrawingDetails, EveryFieldsTextReadsBackTheSame) {
       ReadDetails([&](TDetailField field) -> std::optional<std::string> { return texts[field]; });
   EXPECT_EQ(read.Details, details);
   EXPECT_TRUE(read.Refused.empty());
+}
+
+// Details may hold a count of steps the lengths take as whole units; its
+// text says so, and reads back.
+TEST(DrawingDetails, AStepNotOfferedIsWrittenAsWholeUnits) {
+  for (const std::int32_t steps : {0, 3, -16, 64}) {
+    TDrawingDetails details;
+    details.StepsPerUnit = steps;
+    EXPECT_EQ(DetailText(details, TDetailField::Step), "1") << steps;
+    EXPECT_TRUE(SetDetail(details, TDetailField::Step, DetailText(details, TDetailField::Step)));
+  }
 }
 
 TEST(DrawingDetails, ReadKeepsStartWhereNothingOrARefusedTextIsGiven) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "CutListCsv.h"
 #include "DrawingScale.h"
+#include "JobCutList.h"
+#include "JobSheets.h"
 #include "RowName.h"
 #include "Sheet.h"
 #include "SheetOverlaps.h"
@@ -122,6 +126,168 @@ TEST(InchScales, InchesToTheFootAreTwelveOverTheDenominator) {
     ASSERT_TRUE(read.Steps) << text;
     EXPECT_EQ(*read.Steps * n, 12 * kThirtySeconds.StepsPerUnit) << text;
   }
+}
+
+// A door worked out by hand in sixteenths: 80 x 32, two sections, the
+// mullion 36 up and 2 3/16 wide (so the rails and the muntin are too),
+// 4 1/2 stiles, 1 1/2 horns, an oak frame 1 3/4 thick, joints 1 1/4 and
+// openings 3/8 on each side. Between the stiles 32 - 9 - 2 3/16 = 20 13/16
+// in two is 10 3/8 and 1/16 over, which widens the left opening.
+constexpr TLengthFormat kSixteenths{16};
+
+std::int32_t Sixteenths(const char* text) { return *ReadLength(text, kSixteenths).Steps; }
+
+TDoorSpec HandWorkedDoor() {
+  return {.DoorH = Sixteenths("80"),
+          .DoorW = Sixteenths("32"),
+          .Frames = 2,
+          .MullionHOB = Sixteenths("36"),
+          .MullionW = Sixteenths("2 3/16")};
+}
+
+TDrawingDetails HandWorkedDetails() {
+  TDrawingDetails details = Details(TUnit::In, kSixteenths.StepsPerUnit);
+  details.Allowances = {.Joint = Sixteenths("1 1/4"), .Panel = Sixteenths("3/8")};
+  details.Construction = {
+      .Widths = {.LeftStile = Sixteenths("4 1/2"), .RightStile = Sixteenths("4 1/2")},
+      .Remainder = TRemainder::Openings,
+      .Horn = Sixteenths("1 1/2"),
+      .Frame = {"Oak", Sixteenths("1 3/4")}};
+  return details;
+}
+
+// Below: stile, the wider opening, muntin, opening, stile, the width.
+const std::vector<std::string> kHandWorkedWidths = {"4 1/2",  "10 7/16", "2 3/16",
+                                                    "10 3/8", "4 1/2",   "32"};
+// Up the side: bottom rail, 36 - 2 3/16 below the mid rail, the mid rail,
+// 80 - 36 - 2 * 2 3/16 above it, top rail, the mullion's height, the
+// height.
+const std::vector<std::string> kHandWorkedHeights = {"2 3/16", "33 13/16", "2 3/16", "39 5/8",
+                                                     "2 3/16", "36",       "80"};
+
+const std::string kHandWorkedRemainder =
+    "The 1/16 left over by dividing the width into 2 openings widens the leftmost opening to "
+    "10 7/16";
+
+// Members 2 1/2 longer for their joints, stiles 3 for their horns,
+// openings 3/4 larger each way: 10 7/16 + 3/4 = 11 3/16.
+const std::vector<std::vector<std::string>> kHandWorkedCutList = {
+    {"Piece", "Qty", "Length", "Width", "Thick", "Material"},
+    {"Stile", "2", "83", "4 1/2", "1 3/4", "Oak"},
+    {"Top rail", "1", "25 1/2", "2 3/16", "1 3/4", "Oak"},
+    {"Bottom rail", "1", "25 1/2", "2 3/16", "1 3/4", "Oak"},
+    {"Vertical mullion", "1", "78 1/8", "2 3/16", "1 3/4", "Oak"},
+    {"Horizontal mullion", "1", "12 15/16", "2 3/16", "1 3/4", "Oak"},
+    {"Horizontal mullion", "1", "12 7/8", "2 3/16", "1 3/4", "Oak"},
+    {"Upper opening", "1", "40 3/8", "11 3/16", "", ""},
+    {"Upper opening", "1", "40 3/8", "11 1/8", "", ""},
+    {"Lower opening", "1", "34 9/16", "11 3/16", "", ""},
+    {"Lower opening", "1", "34 9/16", "11 1/8", "", ""}};
+
+// The same in decimal inches, exactly.
+const std::string kHandWorkedCsv =
+    "Piece,Quantity,Length,Width,Unit,Thickness,Material\r\n"
+    "Stile,2,83,4.5,in,1.75,Oak\r\n"
+    "Top rail,1,25.5,2.1875,in,1.75,Oak\r\n"
+    "Bottom rail,1,25.5,2.1875,in,1.75,Oak\r\n"
+    "Vertical mullion,1,78.125,2.1875,in,1.75,Oak\r\n"
+    "Horizontal mullion,1,12.9375,2.1875,in,1.75,Oak\r\n"
+    "Horizontal mullion,1,12.875,2.1875,in,1.75,Oak\r\n"
+    "Upper opening,1,40.375,11.1875,in,,\r\n"
+    "Upper opening,1,40.375,11.125,in,,\r\n"
+    "Lower opening,1,34.5625,11.1875,in,,\r\n"
+    "Lower opening,1,34.5625,11.125,in,,\r\n";
+
+TJob HandWorkedJob() {
+  const TDrawingDetails details = HandWorkedDetails();
+  return {details, {{"D1", 1, HandWorkedDoor(), details.Construction}}};
+}
+
+std::vector<std::string> TextsOf(const std::vector<TSheetText>& texts) {
+  std::vector<std::string> plain;
+  for (const TSheetText& text : texts) plain.push_back(text.Text);
+  return plain;
+}
+
+TEST(HandWorkedInchDoor, ChainsAndRemainderReadAsReducedFractions) {
+  const TShopDrawing drawing =
+      MakeShopDrawing(HandWorkedDoor(), HandWorkedDetails().Construction, kSixteenths);
+  std::vector<std::string> widths, heights, chains;
+  for (const TDimension& dimension : drawing.Dimensions) {
+    (dimension.Side == TSide::Bottom ? widths : heights).push_back(dimension.Text);
+    chains.push_back(dimension.Text);
+  }
+  EXPECT_EQ(widths, kHandWorkedWidths);
+  EXPECT_EQ(heights, kHandWorkedHeights);
+  EXPECT_EQ(drawing.RemainderNote, kHandWorkedRemainder);
+
+  const TTextMeasure measure = FixedAdvanceMeasure();
+  const TSheet sheet = LayoutSheet(HandWorkedDoor(), HandWorkedDetails(), kProgram, measure);
+  EXPECT_EQ(TextsOf(sheet.Drawing.Values), chains);
+  // Fractions are wider than the counts of steps they stand for.
+  const std::vector<std::string> faults = doortest::SheetFaults(sheet, measure);
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+TEST(HandWorkedInchDoor, NotesReadAsReducedFractions) {
+  const TDrawingDetails details = HandWorkedDetails();
+  const std::vector<std::string> notes = {
+      "Stiles run through; rails between stiles; mullions between rails", kHandWorkedRemainder,
+      "Joint allowance 1 1/4 at each joining end; panel allowance 3/8 on each side of an opening",
+      "Horns 1 1/2 at each end of each stile, cut off after glueing",
+      "Frame timber Oak, 1 3/4 thick"};
+  EXPECT_EQ(SheetNotes(HandWorkedDoor(), details.Allowances,
+                       MakeCutList(HandWorkedDoor(), details.Allowances, details.Construction),
+                       details.Construction, kSixteenths),
+            notes);
+
+  // On the sheet the notes follow the table's cells, wrapped at blanks.
+  const TSheet sheet = LayoutSheet(HandWorkedDoor(), details, kProgram, FixedAdvanceMeasure());
+  const std::size_t cells = kHandWorkedCutList.size() * kHandWorkedCutList.front().size();
+  ASSERT_GT(sheet.CutList.Texts.size(), 1 + cells);
+  const auto byBlanks = [](const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : " ") + text;
+    return joined;
+  };
+  const std::vector<std::string> lines =
+      TextsOf({sheet.CutList.Texts.begin() + static_cast<std::ptrdiff_t>(1 + cells),
+               sheet.CutList.Texts.end()});
+  EXPECT_EQ(byBlanks(lines), byBlanks(notes));
+}
+
+TEST(HandWorkedInchDoor, CutListRowsReadAsReducedFractionsOnEverySheet) {
+  const TSheet sheet =
+      LayoutSheet(HandWorkedDoor(), HandWorkedDetails(), kProgram, FixedAdvanceMeasure());
+  ASSERT_EQ(sheet.CutList.Texts.front().Text, "Cut list, sizes in in");
+  std::vector<std::vector<std::string>> rows;
+  const std::size_t columns = kHandWorkedCutList.front().size();
+  for (std::size_t r = 0; r < kHandWorkedCutList.size(); ++r) {
+    const auto from = sheet.CutList.Texts.begin() + static_cast<std::ptrdiff_t>(1 + r * columns);
+    rows.push_back(TextsOf({from, from + static_cast<std::ptrdiff_t>(columns)}));
+  }
+  EXPECT_EQ(rows, kHandWorkedCutList);
+
+  // The job's own sheet: the cells that are not empty, then the door.
+  const TJobCutListSheets cutList = LayoutJobCutList(HandWorkedJob(), FixedAdvanceMeasure());
+  std::vector<std::string> expected;
+  for (std::size_t r = 1; r < kHandWorkedCutList.size(); ++r) {
+    for (const std::string& cell : kHandWorkedCutList[r]) {
+      if (!cell.empty()) expected.push_back(cell);
+    }
+    expected.push_back("D1");
+  }
+  EXPECT_EQ(TextsOf(JobCutListSheet(cutList, 0, 2, 2).Texts), expected);
+}
+
+TEST(HandWorkedInchDoor, CsvReadsAsExactDecimalInches) {
+  const TDrawingDetails details = HandWorkedDetails();
+  const TSheet sheet = LayoutSheet(HandWorkedDoor(), details, kProgram, FixedAdvanceMeasure());
+  EXPECT_EQ(CutListCsv(sheet.Pieces, "in", sheet.Format), kHandWorkedCsv);
+  const TJob job = HandWorkedJob();
+  EXPECT_EQ(CutListCsv(JobCutPieces(MakeJobCutList(job, job.Details.Allowances)), "in",
+                       LengthFormatOf(job.Details)),
+            kHandWorkedCsv);
 }
 
 // An 80 x 32 inch door, two sections, 2 inch members, the mullion 36 up,

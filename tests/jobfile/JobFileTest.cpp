@@ -55,6 +55,20 @@ TEST(JobFile, RoundTripKeepsEveryValue) {
   EXPECT_EQ(std::get<TJob>(read), job);
 }
 
+// A job in whole units is written as it was before a job could have a
+// step; one in a finer step names it and reads back.
+TEST(JobFile, StepIsWrittenOnlyWhenFinerThanWholeUnits) {
+  TJob job = SampleJob();
+  EXPECT_FALSE(JobFileBytes(job).contains("step"));
+  job.Details.Unit = door::TUnit::In;
+  job.Details.StepsPerUnit = 16;
+  const QByteArray bytes = JobFileBytes(job);
+  EXPECT_TRUE(bytes.contains(R"("step": "1/16")")) << bytes.toStdString();
+  const TJobFileContents read = ParseJobFile(bytes);
+  ASSERT_TRUE(std::holds_alternative<TJob>(read)) << Utf8(std::get<TJobFileProblem>(read).Text);
+  EXPECT_EQ(std::get<TJob>(read), job);
+}
+
 TEST(JobFile, EmptyJobAndDefaultDetails) {
   const auto read = ParseJobFile(R"({"format": "doorsketch-job", "version": 1, "doors": []})");
   ASSERT_TRUE(std::holds_alternative<TJob>(read));
@@ -313,6 +327,9 @@ const char* const kUnits =
     "\u201C\u201D, \u201Cmm\u201D, \u201Ccm\u201D, \u201Cm\u201D or \u201Cin\u201D";
 const char* const kPapers = "\u201CA4\u201D, \u201CA3\u201D or \u201CLetter\u201D";
 const char* const kNotNegative = "a whole number, 0 or more";
+const char* const kSteps =
+    "\u201C1\u201D, \u201C1/2\u201D, \u201C1/4\u201D, \u201C1/8\u201D, \u201C1/16\u201D or "
+    "\u201C1/32\u201D";
 
 const QString kD1 = QStringLiteral("door 1 (\u201CD1\u201D): ");
 const QString kVersionRange =
@@ -417,6 +434,9 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"paper_in_other_case", Details(R"({"paper": "a4"})"),
                      DetailMustBe("paper", kPapers)},
         TRefusalCase{"paper_not_text", Details(R"({"paper": 4})"), DetailMustBe("paper", kPapers)},
+        TRefusalCase{"step_not_offered", Details(R"({"step": "1/3"})"),
+                     DetailMustBe("step", kSteps)},
+        TRefusalCase{"step_as_a_number", Details(R"({"step": 16})"), DetailMustBe("step", kSteps)},
         TRefusalCase{"customer_not_text", Details(R"({"customer": []})"),
                      DetailMustBe("customer", "a text")},
         TRefusalCase{"door_reference_in_details", Details(R"({"door": "D1"})"),
