@@ -19,6 +19,7 @@
 #include "CoreText.h"
 #include "DetailTexts.h"
 #include "FieldConversion.h"
+#include "Length.h"
 #include "LocalePaper.h"
 #include "NamesAsGiven.h"
 #include "ShopDrawingSvg.h"
@@ -114,10 +115,15 @@ struct TOptionRow {
   TSets Sets;
 };
 
-// A whole number in `low` .. `high`, read as the fields read them.
-std::optional<std::int64_t> WholeNumber(const std::string& text, std::int64_t low,
+// A size in `low` .. `high`: a whole number as the fields read it, or, in
+// a finer step than the unit, a length ("4 1/2") counted in steps.
+std::optional<std::int64_t> WholeNumber(const door::TDrawingDetails& details,
+                                        const std::string& text, std::int64_t low,
                                         std::int64_t high) {
-  const std::optional<std::int32_t> number = door::TryFieldTextToInt(text);
+  const door::TLengthFormat lengths = door::LengthFormatOf(details);
+  const std::optional<std::int32_t> number = lengths.StepsPerUnit > 1
+                                                 ? door::ReadLength(text, lengths).Steps
+                                                 : door::TryFieldTextToInt(text);
   if (!number || *number < low || *number > high) return std::nullopt;
   return *number;
 }
@@ -128,7 +134,7 @@ constexpr std::int64_t kLargestWidth = std::numeric_limits<std::int32_t>::max();
 using TWidthOf = std::optional<std::int64_t> door::TMemberWidths::*;
 template <TWidthOf... Members>
 bool SetWidths(door::TDrawingDetails& details, const std::string& text) {
-  const auto width = WholeNumber(text, 1, kLargestWidth);
+  const auto width = WholeNumber(details, text, 1, kLargestWidth);
   if (!width) return false;
   ((details.Construction.Widths.*Members = *width), ...);
   return true;
@@ -157,7 +163,7 @@ door::TInfill& Lower(door::TDrawingDetails& details) { return details.Constructi
 
 template <auto Part, std::int64_t Low, std::int64_t High>
 bool SetNumber(door::TDrawingDetails& details, const std::string& text) {
-  const auto number = WholeNumber(text, Low, High);
+  const auto number = WholeNumber(details, text, Low, High);
   if (number) Part(details) = *number;
   return number.has_value();
 }
@@ -289,6 +295,13 @@ std::vector<TOptionRow> OptionRows() {
        TDetailField::Date},
       {QStringLiteral("notes"), text, QStringLiteral("The title block's Notes."),
        TDetailField::Notes},
+      {QStringLiteral("step"), QStringLiteral("step"),
+       QStringLiteral("With --unit in, the step sizes are given to: %1; with a step the sizes "
+                      "may be fractions, 80 1/4, 80-1/4 or 80.25")
+               .arg(OneOf(Names(door::kAllSteps,
+                                [](std::int32_t step) { return QtText(door::StepText(step)); }))) +
+           given(QStringLiteral("1")),
+       TDetailField::Step},
       {QStringLiteral("joint-allowance"), n,
        QStringLiteral("Added to a member's length at each end that joins another") + allowance,
        TDetailField::JointAllowance},
@@ -468,8 +481,14 @@ class TReading {
         }
         door.SectionIndex = *sections - 1;
       } else if (const auto* field = std::get_if<TDetailField>(&row.Sets)) {
-        const std::string given =
+        std::string given =
             *field == TDetailField::Unit && value == kNoUnit ? std::string() : CoreText(value);
+        // An allowance in a finer step is a length, counted in steps.
+        const door::TLengthFormat lengths = GivenLengthFormat();
+        if (door::IsNumberDetail(*field) && lengths.StepsPerUnit > 1) {
+          const door::TLengthRead length = door::ReadLength(given, lengths);
+          if (length.Steps) given = std::to_string(*length.Steps);
+        }
         if (!Takes(*field, given)) {
           return Usage(QStringLiteral("--%1 must be %2.").arg(row.Name, MustBe(*field)));
         }
@@ -489,7 +508,36 @@ class TReading {
         return Usage(QStringLiteral("--%1 must be %2.").arg(row->Name, part->MustBe));
       }
     }
+    // In a finer step than the unit, the sizes are lengths ("80 1/4"),
+    // counted in steps for the fields' reader and checks.
+    const door::TLengthFormat lengths = door::LengthFormatOf(door.Details);
+    if (lengths.StepsPerUnit > 1) {
+      for (const TOptionRow& row : Rows) {
+        const auto* text = std::get_if<TDoorText>(&row.Sets);
+        if (!text || !Parser.isSet(row.Name)) continue;
+        const door::TLengthRead length = door::ReadLength(CoreText(door.*(*text)), lengths);
+        if (!length.Steps) {
+          return Usage(QStringLiteral("--%1 is %2.").arg(row.Name, QtText(length.Refusal)));
+        }
+        door.*(*text) = QString::number(*length.Steps);
+      }
+    }
     return door;
+  }
+
+  // The length format the unit and step given make, before the details
+  // are read whole.
+  door::TLengthFormat GivenLengthFormat() const {
+    door::TDrawingDetails given;
+    for (const TDetailField field : {TDetailField::Unit, TDetailField::Step}) {
+      for (const TOptionRow& row : Rows) {
+        const auto* sets = std::get_if<TDetailField>(&row.Sets);
+        if (sets && *sets == field && Parser.isSet(row.Name)) {
+          door::SetDetail(given, field, CoreText(ArgumentText(Parser.value(row.Name))));
+        }
+      }
+    }
+    return door::LengthFormatOf(given);
   }
 
   TPrintAndExit Usage(const QString& problem) const {

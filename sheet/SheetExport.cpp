@@ -115,7 +115,8 @@ std::optional<QString> WriteDoorSheetTo(QIODevice& output, door::TExportFormat f
       case door::TExportFormat::Png:
         return WriteSheetPng(buffer, sheet);
       case door::TExportFormat::Csv:
-        return WriteBytes(buffer, door::CutListCsv(sheet.Pieces, door::UnitText(unit)));
+        return WriteBytes(buffer,
+                          door::CutListCsv(sheet.Pieces, door::UnitText(unit), sheet.Format));
     }
     return QStringLiteral("unknown file type");
   }();
@@ -139,7 +140,7 @@ std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportForm
   if (format == door::TExportFormat::Csv) {
     const std::string csv =
         door::CutListCsv(door::JobCutPieces(door::MakeJobCutList(job, job.Details.Allowances)),
-                         door::UnitText(job.Details.Unit));
+                         door::UnitText(job.Details.Unit), door::LengthFormatOf(job.Details));
     return SaveThrough(fileName, [&](QIODevice& file) { return WriteBytes(file, csv); });
   }
   if (format != door::TExportFormat::Pdf)

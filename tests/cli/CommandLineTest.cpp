@@ -224,6 +224,9 @@ void TCommandLineTest::constructionAsGiven_data() {
        .Frame = {"Oak", 44},
        .Panels = {"", 18}},
       -2);
+  // In sixteenths of an inch, sizes are lengths counted in steps.
+  row("inch stiles in sixteenths", "--unit in --step 1/16 --stile-width 4-1/2 --horn 1.5",
+      {.Widths = {.LeftStile = 72, .RightStile = 72}, .Horn = 24});
   row("remainder shared", "--remainder stiles", {.Remainder = door::TRemainder::Stiles});
   row("remainder spread", "--remainder openings", {.Remainder = door::TRemainder::Openings});
   const auto refused = [](const char* name, const char* arguments, const char* message) {
@@ -244,6 +247,10 @@ void TCommandLineTest::constructionAsGiven_data() {
           "doorsketch: --horn must be a whole number from 0 to 1000000.");
   refused("glass allowance past the bound", "--glass-allowance -1000001",
           "doorsketch: --glass-allowance must be a whole number from -1000000 to 1000000.");
+  refused("a size finer than the step", "--unit in --step 1/16 --width 32-1/3",
+          "doorsketch: --width is finer than 1/16.");
+  refused("a width that is no length", "--unit in --step 1/8 --muntin-width 2x",
+          "doorsketch: --muntin-width must be a whole number from 1 to 2147483647.");
   refused("construction with a job file", "--horn 25 order.doorjob",
           "doorsketch: --horn is not taken with a job file: the job has its doors and details.");
 }
