@@ -83,6 +83,9 @@ class TJobWindowTest : public QObject {
 
 void TJobWindowTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
+  // Qt's own file dialog, which a test can fill in, where the platform
+  // has one of its own (Windows).
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QVERIFY(Dir_.isValid());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                      Dir_.filePath(QStringLiteral("settings")));
