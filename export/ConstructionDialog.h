@@ -39,6 +39,8 @@ class TConstructionPage final : public QWidget {
 // The Construction dialog of one door of a job: the page alone, OK taking
 // it only once every field reads.
 class TConstructionDialog final : public QDialog {
+  Q_OBJECT
+
  public:
   TConstructionDialog(QWidget* parent, const door::TConstruction& construction,
                       const QString& title);
