@@ -2,8 +2,10 @@
 
 // The export room: what takes a door away from the window. These actions,
 // the file types offered (ExportFileTypes), the type and folder chosen last
-// (SaveChoice), the Drawing Details dialog and the store that keeps them
-// (DrawingDetailsStore); the sheet itself is the sheet room's.
+// (SaveChoice), the Drawing Details dialog with its Construction page
+// (ConstructionDialog, also a dialog of its own for a job's door) and the
+// store that keeps them (DrawingDetailsStore); the sheet itself is the
+// sheet room's.
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,9 @@
 #pragma once
 
-// The Job window room: this window, its table (TJobTableModel), the recent
-// jobs (RecentJobs) and the main window's way to it (TJobLink, which is
-// handed the function that draws a door). Jobs are read and written by the
+// The Job window room: this window, its table (TJobTableModel, with the
+// undo stack of the job's changes), the recent jobs (RecentJobs), where
+// it opens (WindowPlacement) and the main window's way to it (TJobLink,
+// which is handed the functions that draw a door and press Draw it). Jobs are read and written by the
 // job file's room, and their sheets by the sheet's.
 
 #include <QByteArray>
