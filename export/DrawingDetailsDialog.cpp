@@ -2,13 +2,13 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QVBoxLayout>
+#include <QTabWidget>
 
 #include "Bounds.h"
+#include "ConstructionDialog.h"
 #include "CoreText.h"
 
 namespace {
@@ -24,11 +24,14 @@ QLineEdit* Field(QWidget* parent, const char* name, const std::string& text,
   return field;
 }
 
-QSpinBox* Allowance(QWidget* parent, const char* name, std::int64_t value) {
+// A glass may be given a clearance, a negative allowance; the others not.
+QSpinBox* Allowance(QWidget* parent, const char* name, std::int64_t value, int least = 0) {
   auto* box = new QSpinBox(parent);
   box->setObjectName(QLatin1String(name));
-  box->setRange(0, kLargestAllowance);
-  box->setValue(static_cast<int>(std::min<std::int64_t>(value, kLargestAllowance)));
+  box->setRange(least, kLargestAllowance);
+  box->setValue(static_cast<int>(std::clamp<std::int64_t>(value, least, kLargestAllowance)));
+  // The box takes nothing beyond its range, so it says what that is.
+  box->setToolTip(QStringLiteral("A whole number from %1 to %2").arg(least).arg(kLargestAllowance));
   return box;
 }
 
@@ -37,6 +40,9 @@ QSpinBox* Allowance(QWidget* parent, const char* name, std::int64_t value) {
 TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawingDetails& details,
                                              TOf of)
     : QDialog(parent),
+      Start_(details),
+      Pages(new QTabWidget(this)),
+      ConstructionPage(new TConstructionPage(Pages, details.Construction)),
       JobEdt(Field(this, "JobEdt", details.Job)),
       CustomerEdt(Field(this, "CustomerEdt", details.Customer)),
       DoorEdt(Field(this, "DoorEdt", details.DoorRef)),
@@ -45,6 +51,8 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
       UnitBox(new QComboBox(this)),
       JointAllowanceBox(Allowance(this, "JointAllowanceBox", details.Allowances.Joint)),
       PanelAllowanceBox(Allowance(this, "PanelAllowanceBox", details.Allowances.Panel)),
+      GlassAllowanceBox(
+          Allowance(this, "GlassAllowanceBox", details.Allowances.Glass, -kLargestAllowance)),
       PaperBox(new QComboBox(this)),
       NotesEdt(Field(this, "NotesEdt", details.Notes, door::kMaxNotesChars)) {
   setWindowTitle(of == TOf::Job ? QStringLiteral("Job Details")
@@ -71,21 +79,30 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
   form->addRow(QStringLiteral("Drawn &by:"), DrawnByEdt);
   form->addRow(QStringLiteral("D&ate:"), DateEdt);
   form->addRow(QStringLiteral("&Unit:"), UnitBox);
-  form->addRow(QStringLiteral("Joint a&llowance:"), JointAllowanceBox);
-  form->addRow(QStringLiteral("&Panel allowance:"), PanelAllowanceBox);
   form->addRow(QStringLiteral("Pape&r:"), PaperBox);
   form->addRow(QStringLiteral("&Notes:"), NotesEdt);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addWidget(buttons);
+  auto* sheet = new QWidget(Pages);
+  sheet->setLayout(form);
+  // The allowances are how the joints are cut: with the construction.
+  QFormLayout* built = ConstructionPage->Form;
+  built->addRow(QStringLiteral("Tenon (joint a&llowance):"), JointAllowanceBox);
+  built->addRow(QStringLiteral("&Panel allowance:"), PanelAllowanceBox);
+  built->addRow(QStringLiteral("&Glass allowance:"), GlassAllowanceBox);
+  Pages->addTab(sheet, of == TOf::Job ? QStringLiteral("&Job") : QStringLiteral("&Sheet"));
+  Pages->addTab(ConstructionPage, QStringLiteral("C&onstruction"));
+  LayOutWithOkCancel(*this, *Pages);
+}
+
+void TDrawingDetailsDialog::ShowConstruction() { Pages->setCurrentWidget(ConstructionPage); }
+
+void TDrawingDetailsDialog::accept() {
+  if (ConstructionPage->Check()) QDialog::accept();
 }
 
 door::TDrawingDetails TDrawingDetailsDialog::Details() const {
   const auto text = [](const QLineEdit* field) { return CoreText(field->text().trimmed()); };
-  door::TDrawingDetails details;
+  // What the dialog does not show (the steps of an inch) stays as it was.
+  door::TDrawingDetails details = Start_;
   details.Job = text(JobEdt);
   details.Customer = text(CustomerEdt);
   details.DoorRef = text(DoorEdt);
@@ -94,6 +111,9 @@ door::TDrawingDetails TDrawingDetailsDialog::Details() const {
   details.Notes = text(NotesEdt);
   details.Unit = door::kAllUnits[static_cast<std::size_t>(std::max(0, UnitBox->currentIndex()))];
   details.Paper = door::kAllPapers[static_cast<std::size_t>(std::max(0, PaperBox->currentIndex()))];
-  details.Allowances = {.Joint = JointAllowanceBox->value(), .Panel = PanelAllowanceBox->value()};
+  details.Allowances = {.Joint = JointAllowanceBox->value(),
+                        .Panel = PanelAllowanceBox->value(),
+                        .Glass = GlassAllowanceBox->value()};
+  details.Construction = ConstructionPage->Construction();
   return details;
 }

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "CoreText.h"
+#include "DatedToday.h"
 #include "DoorSummary.h"
 #include "DrawingDetailsDialog.h"
 #include "ExportFileTypes.h"
@@ -31,7 +32,6 @@
 #include "PictureArea.h"
 #include "SaveChoice.h"
 #include "SheetExport.h"
-#include "DatedToday.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
 
@@ -85,6 +85,8 @@ TExportActions::TExportActions(QWidget& window, TPictureArea& picture, TDrawingD
       PrintAction(MakeAction(QStringLiteral("&Print..."), QKeySequence::Print, window)),
       DetailsAction(MakeAction(QStringLiteral("Drawing &Details\u2026"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), window)),
+      ConstructionAction(MakeAction(QStringLiteral("C&onstruction\u2026"),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), window)),
       Window_(window),
       Store_(std::move(store)) {
   CopyAction->setObjectName(QStringLiteral("CopyAction"));
@@ -92,12 +94,15 @@ TExportActions::TExportActions(QWidget& window, TPictureArea& picture, TDrawingD
   PrintAction->setObjectName(QStringLiteral("PrintAction"));
   DetailsAction->setObjectName(QStringLiteral("DetailsAction"));
   DetailsAction->setEnabled(true);
+  ConstructionAction->setObjectName(QStringLiteral("ConstructionAction"));
+  ConstructionAction->setEnabled(true);
   // Window-wide keys; a text field with the focus keeps Ctrl+C for its
   // own selection, as Qt's text controls claim the standard copy key.
   connect(CopyAction, &QAction::triggered, this, &TExportActions::Copy);
   connect(SaveAsAction, &QAction::triggered, this, &TExportActions::SaveAs);
   connect(PrintAction, &QAction::triggered, this, &TExportActions::Print);
   connect(DetailsAction, &QAction::triggered, this, &TExportActions::EditDetails);
+  connect(ConstructionAction, &QAction::triggered, this, &TExportActions::EditConstruction);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
   picture.addActions({CopyAction, SaveAsAction, PrintAction, DetailsAction});
   // A click on the picture takes the focus out of a field, so that Ctrl+C
@@ -108,16 +113,38 @@ TExportActions::TExportActions(QWidget& window, TPictureArea& picture, TDrawingD
 void TExportActions::DoorDrawn(const door::TDoorSpec& spec) {
   Door_ = spec;
   for (QAction* action : {CopyAction, SaveAsAction, PrintAction}) action->setEnabled(true);
+  // Details not read yet are followed when they are, so a press alone
+  // still touches no settings.
+  if (Details_) FollowDrawnDoor();
+}
+
+void TExportActions::FollowDrawnDoor() const {
+  if (!Door_ || DoorOfReference_ == Door_) return;
+  // A reference kept without its door (typed before any door was drawn,
+  // or by an older run) is taken to be the door drawn now's.
+  if (DoorOfReference_ && !Details_->DoorRef.empty()) {
+    Details_->DoorRef.clear();
+    Store_.Save(*Details_);
+  }
+  DoorOfReference_ = Door_;
+  Store_.KeepDoorOfReference(Door_);
 }
 
 const door::TDrawingDetails& TExportActions::Details() const {
-  if (!Details_) Details_ = Store_.Load();
+  if (!Details_) {
+    Details_ = Store_.Load();
+    DoorOfReference_ = Store_.DoorOfReference();
+    FollowDrawnDoor();
+  }
   return *Details_;
 }
 
 void TExportActions::SetDetails(const door::TDrawingDetails& details) {
+  Details();  // the kept reference's door, read before it is replaced
   Details_ = details;
   Store_.Save(details);
+  DoorOfReference_ = Door_;
+  Store_.KeepDoorOfReference(Door_);
 }
 
 std::optional<door::TSheet> TExportActions::Sheet() const {
@@ -125,8 +152,13 @@ std::optional<door::TSheet> TExportActions::Sheet() const {
   return MakeSheet(*Door_, DatedToday(Details()));
 }
 
-void TExportActions::EditDetails() {
+void TExportActions::EditDetails() { EditDetailsOn(false); }
+
+void TExportActions::EditConstruction() { EditDetailsOn(true); }
+
+void TExportActions::EditDetailsOn(bool construction) {
   TDrawingDetailsDialog dialog(&Window_, Details());
+  if (construction) dialog.ShowConstruction();
   if (dialog.exec() == QDialog::Accepted) SetDetails(dialog.Details());
 }
 

@@ -2,8 +2,10 @@
 
 // The export room: what takes a door away from the window. These actions,
 // the file types offered (ExportFileTypes), the type and folder chosen last
-// (SaveChoice), the Drawing Details dialog and the store that keeps them
-// (DrawingDetailsStore); the sheet itself is the sheet room's.
+// (SaveChoice), the Drawing Details dialog with its Construction page
+// (ConstructionDialog, also a dialog of its own for a job's door) and the
+// store that keeps them (DrawingDetailsStore); the sheet itself is the
+// sheet room's.
 
 #include <QObject>
 #include <QString>
@@ -28,7 +30,9 @@ class TPictureArea;
 // sends the sheet to a printer. Drawing Details edits what the title block
 // and the cut list say, kept between runs (TDrawingDetailsStore). The
 // actions are the window's, on the standard keys (Ctrl+Shift+D for the
-// details) and in the picture area's context menu; Copy, Save As and Print
+// details, Ctrl+Shift+K for the same dialog on its Construction page) and
+// in the picture area's context menu (the construction through Drawing
+// Details); Copy, Save As and Print
 // stay disabled until a press has drawn a door. The picture area shows
 // what it always did; a click on it takes the focus from a field, so that
 // Ctrl+C copies the sheet there too. Files are written through QSaveFile,
@@ -43,8 +47,11 @@ class TExportActions final : public QObject {
   QAction* const SaveAsAction;
   QAction* const PrintAction;
   QAction* const DetailsAction;
+  QAction* const ConstructionAction;
 
   // The door the actions now act on: called after every press that drew.
+  // The door reference is the door's: a different door drawn clears it,
+  // while the rest of the details (the job's and the shop's) stay.
   void DoorDrawn(const door::TDoorSpec& spec);
 
   void Copy() const;
@@ -55,8 +62,10 @@ class TExportActions final : public QObject {
   void SaveAs() const;
   // Qt's print dialog; Cancel does nothing.
   void Print() const;
-  // The Drawing Details dialog; OK keeps what it holds.
+  // The Drawing Details dialog, on its first page or its Construction
+  // page; OK keeps what it holds, for the door drawn.
   void EditDetails();
+  void EditConstruction();
 
   // The details as stored (read on first use), and replacing them.
   const door::TDrawingDetails& Details() const;
@@ -77,10 +86,16 @@ class TExportActions final : public QObject {
   // Nothing when written; otherwise why not.
   std::optional<QString> Write(const QString& fileName, door::TExportFormat format) const;
   QString QuotedPath(const QString& path) const;
+  // Clears the door reference when it was given for another door than the
+  // one drawn, and notes the drawn one as the reference's.
+  void FollowDrawnDoor() const;
+  void EditDetailsOn(bool construction);
   void ShowFailure(const QString& text) const;
 
   QWidget& Window_;
   TDrawingDetailsStore Store_;
   mutable std::optional<door::TDrawingDetails> Details_;
+  // The door the door reference was given for; read with the details.
+  mutable std::optional<door::TDoorSpec> DoorOfReference_;
   std::optional<door::TDoorSpec> Door_;
 };

@@ -3,18 +3,23 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeySequence>
+#include <QScreen>
 #include <QWidget>
 #include <utility>
 
 #include "JobWindow.h"
 #include "PictureArea.h"
+#include "WindowPlacement.h"
 
-TJobLink::TJobLink(QWidget& window, TPictureArea& picture, TShowDoor showDoor)
+TJobLink::TJobLink(QWidget& window, TPictureArea& picture, TShowDoor showDoor, TPressDraw pressDraw,
+                   const QWidget& keepClear)
     : QObject(&window),
       ShowJobAction(new QAction(QStringLiteral("&Job..."), &window)),
       AddDoorAction(new QAction(QStringLiteral("Add Door to &Job"), &window)),
       Window_(window),
-      ShowDoor_(std::move(showDoor)) {
+      KeepClear_(keepClear),
+      ShowDoor_(std::move(showDoor)),
+      PressDraw_(std::move(pressDraw)) {
   ShowJobAction->setObjectName(QStringLiteral("ShowJobAction"));
   AddDoorAction->setObjectName(QStringLiteral("AddDoorToJobAction"));
   ShowJobAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
@@ -45,14 +50,20 @@ bool TJobLink::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TJobLink::DoorDrawn(const door::TDoorSpec& spec) {
-  LastDoor_ = spec;
+  Drawn_ = spec;
   AddDoorAction->setEnabled(true);
+}
+
+std::optional<door::TDoorSpec> TJobLink::PressDraw() {
+  Drawn_.reset();
+  if (PressDraw_) PressDraw_();
+  return Drawn_;
 }
 
 TJobWindow& TJobLink::Window() {
   if (!JobWindow_) {
     TJobWindow::TMainWindowLink link;
-    link.LastDoor = [this] { return LastDoor_; };
+    link.DrawFields = [this] { return PressDraw(); };
     link.ShowDoor = [this](const door::TDoorSpec& spec) {
       ShowDoor_(spec);
       Window_.activateWindow();
@@ -65,14 +76,29 @@ TJobWindow& TJobLink::Window() {
 
 void TJobLink::ShowJob() {
   TJobWindow& window = Window();
+  if (!Placed_) PlaceJobWindow();
   window.show();
   window.raise();
   window.activateWindow();
 }
 
 void TJobLink::AddDoor() {
-  ShowJob();
-  Window().AddLastDoor();
+  if (Window().AddLastDoor()) ShowJob();
+}
+
+void TJobLink::PlaceJobWindow() {
+  Placed_ = true;
+  const QScreen* screen = Window_.screen();
+  if (!screen) return;
+  TJobWindow& window = Window();
+  // The main window's frame, as a shown window has one, stands for the
+  // Job window's, which has none before it is first shown.
+  const QSize frame = Window_.frameGeometry().size() - Window_.size();
+  const QRect keepClear(KeepClear_.mapToGlobal(QPoint(0, 0)), KeepClear_.size());
+  const QRect placed = PlaceBeside(Window_.frameGeometry(), keepClear, screen->availableGeometry(),
+                                   window.size() + frame);
+  window.resize(placed.size() - frame);
+  window.move(placed.topLeft());
 }
 
 bool TJobLink::OpenJob(const QString& fileName) {

@@ -14,15 +14,20 @@ class TJobWindow;
 class TPictureArea;
 
 // The main window's way to the job: Job... (Ctrl+J) shows the Job window,
-// Add Door to Job (Ctrl+Shift+J) adds the door drawn last; both on the
-// window's keys and in the picture's context menu. The Job window is made
-// the first time it is wanted, so a start without a job makes nothing of
-// it. A door the Job window shows is drawn by `showDoor`, the main
-// window's own, which the link needs to know nothing else of.
+// Add Door to Job (Ctrl+Shift+J) presses Draw it and adds the door drawn,
+// only when it passed the checks (whose messages the press shows); both on
+// the window's keys and in the picture's context menu. The Job window is
+// made the first time it is wanted, so a start without a job makes nothing
+// of it, and then opens beside the main window, never over `keepClear`
+// (the text area). A door the Job window shows is drawn by `showDoor`, and
+// Draw it pressed by `pressDraw`, the main window's own, which the link
+// needs to know nothing else of: a press that draws calls DoorDrawn.
 class TJobLink final : public QObject {
  public:
   using TShowDoor = std::function<void(const door::TDoorSpec&)>;
-  TJobLink(QWidget& window, TPictureArea& picture, TShowDoor showDoor);
+  using TPressDraw = std::function<void()>;
+  TJobLink(QWidget& window, TPictureArea& picture, TShowDoor showDoor, TPressDraw pressDraw,
+           const QWidget& keepClear);
   ~TJobLink() override;
 
   QAction* const ShowJobAction;
@@ -36,6 +41,8 @@ class TJobLink final : public QObject {
   bool OpenJob(const QString& fileName);
   void ShowJob();
   void AddDoor();
+  // Presses Draw it; the door drawn, or nothing when a check failed.
+  std::optional<door::TDoorSpec> PressDraw();
 
  protected:
   // The main window closes the Job window with it, which may ask about
@@ -43,8 +50,13 @@ class TJobLink final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void PlaceJobWindow();
+
   QWidget& Window_;
+  const QWidget& KeepClear_;
   TShowDoor ShowDoor_;
-  std::optional<door::TDoorSpec> LastDoor_;
+  TPressDraw PressDraw_;
+  std::optional<door::TDoorSpec> Drawn_;  // by the press under way
+  bool Placed_ = false;
   std::unique_ptr<TJobWindow> JobWindow_;
 };

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -19,13 +19,15 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QUndoStack>
 #include <algorithm>
 #include <climits>
 #include <utility>
 #include <variant>
 
-#include "DrawingDetailsDialog.h"
+#include "ConstructionDialog.h"
 #include "CoreText.h"
+#include "DrawingDetailsDialog.h"
 #include "ExportFileTypes.h"
 #include "JobFile.h"
 #include "JobTableModel.h"
@@ -69,12 +71,24 @@ class TJobProgressDialog {
   QProgressDialog Dialog_;
 };
 
-QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& window) {
-  auto* action = new QAction(text, &window);
-  action->setShortcut(key);
+QAction* Keyed(QAction* action, const QList<QKeySequence>& keys, QWidget& window) {
+  action->setShortcuts(keys);
   action->setShortcutVisibleInContextMenu(true);
   window.addAction(action);
   return action;
+}
+
+QAction* MakeAction(const QString& text, const QKeySequence& key, QWidget& window) {
+  return Keyed(new QAction(text, &window), {key}, window);
+}
+
+// The platform's redo keys, and Ctrl+Y where they are not it, as many
+// programs take it on every platform.
+QList<QKeySequence> RedoKeys() {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+  const QKeySequence y(Qt::CTRL | Qt::Key_Y);
+  if (!keys.contains(y)) keys.append(y);
+  return keys;
 }
 
 }  // namespace
@@ -101,6 +115,11 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
       MoveDownAction(
           MakeAction(QStringLiteral("Move &Down"), QKeySequence(Qt::CTRL | Qt::Key_Down), *this)),
       ShowDoorAction(MakeAction(QStringLiteral("&Draw in Main Window"), QKeySequence(), *this)),
+      ConstructionAction(MakeAction(QStringLiteral("C&onstruction\u2026"),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), *this)),
+      UndoAction(Keyed(Model->UndoStack->createUndoAction(this),
+                       QKeySequence::keyBindings(QKeySequence::Undo), *this)),
+      RedoAction(Keyed(Model->UndoStack->createRedoAction(this), RedoKeys(), *this)),
       RecentMenu(new QMenu(QStringLiteral("Open &Recent"), this)),
       Link_(std::move(link)) {
   setObjectName(QStringLiteral("JobWindow"));
@@ -109,8 +128,8 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   Table->setModel(Model);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
-  // A double click or Enter draws the door; typing or F2 edits a
-  // reference or quantity in place.
+  // A double click or Enter draws the door; typing or F2 edits a cell in
+  // place.
   Table->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                          QAbstractItemView::SelectedClicked);
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -126,9 +145,13 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   file->addAction(JobDetailsAction);
   file->addSeparator();
   file->addAction(CloseAction);
+  UndoAction->setObjectName(QStringLiteral("UndoAction"));
+  RedoAction->setObjectName(QStringLiteral("RedoAction"));
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addActions({UndoAction, RedoAction});
   QMenu* doors = menuBar()->addMenu(QStringLiteral("&Door"));
-  doors->addActions(
-      {AddDoorAction, RemoveDoorAction, MoveUpAction, MoveDownAction, ShowDoorAction});
+  doors->addActions({AddDoorAction, RemoveDoorAction, MoveUpAction, MoveDownAction,
+                     ConstructionAction, ShowDoorAction});
   QToolBar* tools = addToolBar(QStringLiteral("Doors"));
   tools->setObjectName(QStringLiteral("DoorTools"));
   tools->addActions({AddDoorAction, RemoveDoorAction, MoveUpAction, MoveDownAction});
@@ -144,18 +167,17 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   connect(JobDetailsAction, &QAction::triggered, this, &TJobWindow::EditJobDetails);
   connect(CloseAction, &QAction::triggered, this, &QWidget::close);
   connect(AddDoorAction, &QAction::triggered, this, &TJobWindow::AddLastDoor);
-  connect(RemoveDoorAction, &QAction::triggered, this, [this] {
-    const int row = CurrentRow();
-    if (Model->RemoveDoor(row)) SelectRow(std::min(row, Model->rowCount() - 1));
-  });
-  connect(MoveUpAction, &QAction::triggered, this, [this] {
-    const int row = CurrentRow();
-    if (Model->MoveDoorUp(row)) SelectRow(row - 1);
-  });
-  connect(MoveDownAction, &QAction::triggered, this, [this] {
-    const int row = CurrentRow();
-    if (Model->MoveDoorDown(row)) SelectRow(row + 1);
-  });
+  // Nothing is asked before a door is removed: Undo brings it back. Each
+  // step selects the row it changed (RowChanged).
+  connect(RemoveDoorAction, &QAction::triggered, this, [this] { Model->RemoveDoor(CurrentRow()); });
+  connect(MoveUpAction, &QAction::triggered, this, [this] { Model->MoveDoorUp(CurrentRow()); });
+  connect(MoveDownAction, &QAction::triggered, this, [this] { Model->MoveDoorDown(CurrentRow()); });
+  connect(ConstructionAction, &QAction::triggered, this, &TJobWindow::EditDoorConstruction);
+  connect(Model, &TJobTableModel::RowChanged, this, &TJobWindow::SelectRow);
+  connect(Model, &TJobTableModel::Told, this,
+          [this](const QString& text) { statusBar()->showMessage(text); });
+  connect(Model->UndoStack, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { setWindowModified(!clean); });
   connect(ShowDoorAction, &QAction::triggered, this, &TJobWindow::ShowSelectedDoor);
   connect(Table, &QAbstractItemView::activated, this, &TJobWindow::ShowSelectedDoor);
   connect(Model, &TJobTableModel::Edited, this, &TJobWindow::Edited);
@@ -177,14 +199,26 @@ int TJobWindow::CurrentRow() const {
 
 void TJobWindow::SelectRow(int row) {
   if (row < 0 || row >= Model->rowCount()) return;
-  Table->setCurrentIndex(Model->index(row, TJobTableModel::Reference));
+  // The column stays, so an edit undone shows the cell it changed.
+  const QModelIndex current = Table->currentIndex();
+  Table->setCurrentIndex(
+      Model->index(row, current.isValid() ? current.column() : TJobTableModel::Reference));
 }
 
 bool TJobWindow::AddLastDoor() {
-  const std::optional<door::TDoorSpec> door = Link_.LastDoor ? Link_.LastDoor() : std::nullopt;
+  const std::optional<door::TDoorSpec> door = Link_.DrawFields ? Link_.DrawFields() : std::nullopt;
   if (!door) return false;
   SelectRow(Model->AddDoor(*door));
   return true;
+}
+
+void TJobWindow::EditDoorConstruction() {
+  const int row = CurrentRow();
+  if (row < 0) return;
+  const door::TJobDoor& door = Job().Doors[static_cast<std::size_t>(row)];
+  TConstructionDialog dialog(this, door.Construction,
+                             QStringLiteral("Construction of %1").arg(QtText(door.Reference)));
+  if (dialog.exec() == QDialog::Accepted) Model->SetConstruction(row, dialog.Construction());
 }
 
 void TJobWindow::ShowSelectedDoor() {
@@ -199,7 +233,7 @@ void TJobWindow::EditJobDetails() {
 }
 
 void TJobWindow::Edited() {
-  setWindowModified(true);
+  setWindowModified(!Model->UndoStack->isClean());
   UpdateActions();
 }
 
@@ -220,6 +254,7 @@ void TJobWindow::UpdateActions() {
   MoveUpAction->setEnabled(row > 0);
   MoveDownAction->setEnabled(row >= 0 && row + 1 < rows);
   ShowDoorAction->setEnabled(row >= 0);
+  ConstructionAction->setEnabled(row >= 0);
   ExportJobAction->setEnabled(rows > 0);
   PrintJobAction->setEnabled(rows > 0);
 }
@@ -331,6 +366,7 @@ bool TJobWindow::SaveTo(const QString& fileName) {
   FileName_ = fileName;
   KeepFileAsOnDisk();
   recentjobs::Add(fileName);
+  Model->UndoStack->setClean();
   setWindowModified(false);
   UpdateTitle();
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The Job window room: this window, its table (TJobTableModel), the recent
-// jobs (RecentJobs) and the main window's way to it (TJobLink, which is
-// handed the function that draws a door). Jobs are read and written by the
+// The Job window room: this window, its table (TJobTableModel, with the
+// undo stack of the job's changes), the recent jobs (RecentJobs), where
+// it opens (WindowPlacement) and the main window's way to it (TJobLink,
+// which is handed the functions that draw a door and press Draw it). Jobs are read and written by the
 // job file's room, and their sheets by the sheet's.
 
 #include <QByteArray>
@@ -21,8 +22,13 @@ class TJobTableModel;
 
 // The Job window: the doors of one order in a table, kept in a job file.
 //
-// Add Door takes the door the main window drew last; a door's reference
-// and quantity are edited in place; Remove, Move Up and Move Down reorder;
+// Add Door presses the main window's Draw it and adds the door drawn, when
+// it passed the checks; a door's reference, quantity and five values are
+// edited in place, checked as the main window's fields are, a refused or
+// differently read value told on the status line; Construction edits the
+// selected door's; Remove, Move Up and Move Down reorder, and Undo and Redo
+// take back or make again every change to the job, the modified mark
+// following whether the job is as last saved;
 // Enter or a double click hands a door back to the main window, which puts
 // its values into the fields and draws it. New, Open, Save and Save As on
 // the standard keys, the recent jobs, Export Job (PDF, a sheet per door)
@@ -39,8 +45,9 @@ class TJobWindow final : public QMainWindow {
 
  public:
   struct TMainWindowLink {
-    // The door drawn last, if any.
-    std::function<std::optional<door::TDoorSpec>()> LastDoor;
+    // Presses Draw it in the main window: the door drawn, or nothing when
+    // its checks failed (their messages shown there).
+    std::function<std::optional<door::TDoorSpec>()> DrawFields;
     // Puts a door into the fields and draws it.
     std::function<void(const door::TDoorSpec&)> ShowDoor;
   };
@@ -65,10 +72,16 @@ class TJobWindow final : public QMainWindow {
   QAction* const MoveUpAction;
   QAction* const MoveDownAction;
   QAction* const ShowDoorAction;
+  QAction* const ConstructionAction;
+  QAction* const UndoAction;
+  QAction* const RedoAction;
   QMenu* const RecentMenu;
 
-  // Adds the main window's last door; false when none has been drawn.
+  // Presses Draw it in the main window and adds the door drawn; false when
+  // none was (a check failed, or there is no main window).
   bool AddLastDoor();
+  // The Construction dialog, on the selected door's.
+  void EditDoorConstruction();
   // Opens the file without asking for it; on failure one message names the
   // file and what is wrong, and the job shown stays as it was. Asks first
   // about unsaved changes; false when not opened.

@@ -96,7 +96,9 @@ TForm1::TForm1(const design::TDesignScale& scale)
       DrawBtn(new QPushButton(QStringLiteral("Draw it"), Panel1)),
       Memo1(new QPlainTextEdit(kDescription, Panel1)),
       ExportActions(new TExportActions(*this, *Image1)),
-      JobLink(new TJobLink(*this, *Image1, [this](const door::TDoorSpec& spec) { ShowDoor(spec); })),
+      JobLink(new TJobLink(
+          *this, *Image1, [this](const door::TDoorSpec& spec) { ShowDoor(spec); },
+          [this] { DrawBtnClick(); }, *Memo1)),
       AboutAction(new QAction(QStringLiteral("&About Door Sketch"), this)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();

@@ -24,7 +24,7 @@ namespace {
 // A Job window holding one door, on its own: no main window behind it.
 struct TOneDoorJob {
   explicit TOneDoorJob(const door::TDoorSpec& spec)
-      : Window({.LastDoor = [spec] { return std::optional(spec); }, .ShowDoor = {}}, nullptr) {
+      : Window({.DrawFields = [spec] { return std::optional(spec); }, .ShowDoor = {}}, nullptr) {
     Window.AddLastDoor();
     Window.setWindowModified(false);  // let it close without asking
   }
