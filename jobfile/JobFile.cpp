@@ -12,11 +12,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "Bounds.h"
+#include "ConstructionTexts.h"
 #include "CoreText.h"
 #include "DetailTexts.h"
 #include "DoorChecks.h"
@@ -44,6 +46,10 @@ const QString Width = QStringLiteral("width");
 const QString Sections = QStringLiteral("sections");
 const QString MullionHeight = QStringLiteral("mullionHeightAboveBase");
 const QString MullionWidth = QStringLiteral("mullionWidth");
+// From version 2: a door's construction, and the job's standard one and
+// the glass allowance among the details.
+const QString Construction = QStringLiteral("construction");
+const QString GlassAllowance = QLatin1StringView(door::kGlassAllowanceName);
 // The details' fields are named as door::DetailName names them.
 QString Detail(TDetailField field) {
   const std::string_view name = door::DetailName(field);
@@ -227,7 +233,73 @@ QString DetailMustBe(TDetailField field) {
   }
 }
 
-std::optional<QString> ReadDetails(const QJsonValue& value, TDrawingDetails& details) {
+// A construction as an object of its fields, each optional; a number
+// for a width or a length, a text for a choice or a timber.
+std::optional<QString> ReadConstruction(const QJsonValue& value, const QString& where,
+                                        door::TConstruction& construction) {
+  if (!value.isObject()) {
+    return where + QStringLiteral("%1 must be an object").arg(Quoted(key::Construction));
+  }
+  const QJsonObject object = value.toObject();
+  QStringList known;
+  for (const auto field : door::kConstructionFields) {
+    known.append(QtText(door::ConstructionName(field)));
+  }
+  TFieldReader reader(object, where, QStringLiteral("a construction"), known);
+  for (const auto field : door::kConstructionFields) {
+    if (reader.Failed()) break;
+    const QString name = QtText(door::ConstructionName(field));
+    const QJsonValue given = object.value(name);
+    if (given.isUndefined()) continue;
+    const auto kind = door::KindOf(field);
+    const bool number = kind == door::TConstructionKind::Width ||
+                        kind == door::TConstructionKind::Number;
+    std::optional<std::string> text;
+    if (number) {
+      if (const auto whole = WholeNumber(given)) text = std::to_string(*whole);
+    } else if (given.isString()) {
+      text = CoreText(given.toString());
+    }
+    if (!text) {
+      reader.Fail(QStringLiteral("%1 must be %2")
+                      .arg(Quoted(name), number ? kWholeNumber : QStringLiteral("a text")));
+      break;
+    }
+    if (const auto refused = door::SetConstruction(construction, field, *text)) {
+      reader.Fail(Visible(QtText(*refused)));
+    }
+  }
+  return reader.Problem();
+}
+
+QJsonObject ConstructionObject(const door::TConstruction& construction) {
+  const door::TConstruction standard;
+  QJsonObject object;
+  for (const auto field : door::kConstructionFields) {
+    const std::string text = door::ConstructionText(construction, field);
+    if (text == door::ConstructionText(standard, field)) continue;
+    const QString name = QtText(door::ConstructionName(field));
+    const auto kind = door::KindOf(field);
+    if (kind == door::TConstructionKind::Width || kind == door::TConstructionKind::Number) {
+      object.insert(name, static_cast<qint64>(std::stoll(text)));
+    } else {
+      object.insert(name, QtText(text));
+    }
+  }
+  return object;
+}
+
+// Whether the job needs version 2: a construction or a glass allowance
+// anywhere.
+bool HasConstruction(const TJob& job) {
+  const door::TConstruction standard;
+  if (job.Details.Construction != standard || job.Details.Allowances.Glass != 0) return true;
+  return std::any_of(job.Doors.begin(), job.Doors.end(),
+                     [&](const TJobDoor& door) { return door.Construction != standard; });
+}
+
+std::optional<QString> ReadDetails(const QJsonValue& value, int version,
+                                   TDrawingDetails& details) {
   if (!value.isObject()) {
     return QStringLiteral("%1 must be an object").arg(Quoted(key::Details));
   }
@@ -235,7 +307,24 @@ std::optional<QString> ReadDetails(const QJsonValue& value, TDrawingDetails& det
   const QList<TDetailField> fields = JobDetailFields();
   QStringList known;
   for (const TDetailField field : fields) known.append(key::Detail(field));
+  if (version >= 2) known << key::Construction << key::GlassAllowance;
   TFieldReader reader(object, QStringLiteral("details: "), QStringLiteral("the details"), known);
+  if (object.contains(key::GlassAllowance) && !reader.Failed()) {
+    const auto glass = WholeNumber(object.value(key::GlassAllowance));
+    if (!glass || std::abs(std::int64_t{*glass}) > door::kMaxAllowance) {
+      reader.Fail(QStringLiteral("%1 must be a whole number from -%2 to %2")
+                      .arg(Quoted(key::GlassAllowance))
+                      .arg(door::kMaxAllowance));
+    } else {
+      details.Allowances.Glass = *glass;
+    }
+  }
+  if (object.contains(key::Construction) && !reader.Failed()) {
+    if (auto problem = ReadConstruction(object.value(key::Construction), QStringLiteral("details: "),
+                                        details.Construction)) {
+      return problem;
+    }
+  }
   for (const TDetailField field : fields) {
     if (reader.Failed()) break;
     const QString name = key::Detail(field);
@@ -267,13 +356,15 @@ std::optional<QString> ReadDetails(const QJsonValue& value, TDrawingDetails& det
   return reader.Problem();
 }
 
-std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDoor& door) {
+std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, int version,
+                               TJobDoor& door) {
   const QString where = QStringLiteral("door %1").arg(place);
   if (!value.isObject()) return QStringLiteral("%1 is not a door (an object)").arg(where);
   const QJsonObject object = value.toObject();
-  TFieldReader reader(object, where + QStringLiteral(": "), QStringLiteral("a door"),
-                      {key::Reference, key::Quantity, key::Height, key::Width, key::Sections,
-                       key::MullionHeight, key::MullionWidth});
+  QStringList known{key::Reference, key::Quantity, key::Height,      key::Width,
+                    key::Sections,  key::MullionHeight, key::MullionWidth};
+  if (version >= 2) known << key::Construction;
+  TFieldReader reader(object, where + QStringLiteral(": "), QStringLiteral("a door"), known);
   reader.Text(key::Reference, door.Reference, true, door::kMaxLineTextChars);
   if (!reader.Failed()) {
     reader.SetWhere(QStringLiteral("%1 (%2): ").arg(where, Shown(QtText(door.Reference))));
@@ -291,6 +382,12 @@ std::optional<QString> ReadDoor(const QJsonValue& value, qsizetype place, TJobDo
   reader.Number(key::MullionHeight, spec.MullionHOB, true, kAny, kWholeNumber);
   reader.Number(key::MullionWidth, spec.MullionW, true, kAny, kWholeNumber);
   if (reader.Failed()) return reader.Problem();
+  if (object.contains(key::Construction)) {
+    const QString named = QStringLiteral("%1 (%2): ").arg(where, Shown(QtText(door.Reference)));
+    if (auto problem = ReadConstruction(object.value(key::Construction), named, door.Construction)) {
+      return problem;
+    }
+  }
 
   // The window's own checks, with its messages, so that a door read from a
   // file is one the window would have drawn.
@@ -338,17 +435,27 @@ QJsonObject DetailsObject(const TDrawingDetails& details) {
       object.insert(key::Detail(field), QtText(door::DetailText(details, field)));
     }
   }
+  if (details.Allowances.Glass != 0) {
+    object.insert(key::GlassAllowance, static_cast<qint64>(details.Allowances.Glass));
+  }
+  if (details.Construction != door::TConstruction{}) {
+    object.insert(key::Construction, ConstructionObject(details.Construction));
+  }
   return object;
 }
 
 QJsonObject DoorObject(const TJobDoor& door) {
-  return {{key::Reference, QtText(door.Reference)},
-          {key::Quantity, door.Quantity},
-          {key::Height, door.Spec.DoorH},
-          {key::Width, door.Spec.DoorW},
-          {key::Sections, door.Spec.Frames},
-          {key::MullionHeight, door.Spec.MullionHOB},
-          {key::MullionWidth, door.Spec.MullionW}};
+  QJsonObject object{{key::Reference, QtText(door.Reference)},
+                     {key::Quantity, door.Quantity},
+                     {key::Height, door.Spec.DoorH},
+                     {key::Width, door.Spec.DoorW},
+                     {key::Sections, door.Spec.Frames},
+                     {key::MullionHeight, door.Spec.MullionHOB},
+                     {key::MullionWidth, door.Spec.MullionW}};
+  if (door.Construction != door::TConstruction{}) {
+    object.insert(key::Construction, ConstructionObject(door.Construction));
+  }
+  return object;
 }
 
 }  // namespace
@@ -385,7 +492,9 @@ TJobFileContents ParseJobFile(const QByteArray& bytes) {
 
   TJob job;
   if (top.contains(key::Details)) {
-    if (auto problem = ReadDetails(top.value(key::Details), job.Details)) return Problem(*problem);
+    if (auto problem = ReadDetails(top.value(key::Details), *version, job.Details)) {
+      return Problem(*problem);
+    }
   }
   const QJsonValue doors = top.value(key::Doors);
   if (!doors.isArray()) {
@@ -397,7 +506,8 @@ TJobFileContents ParseJobFile(const QByteArray& bytes) {
   }
   job.Doors.resize(static_cast<std::size_t>(list.size()));
   for (qsizetype i = 0; i < list.size(); ++i) {
-    if (auto problem = ReadDoor(list.at(i), i + 1, job.Doors[static_cast<std::size_t>(i)])) {
+    if (auto problem =
+            ReadDoor(list.at(i), i + 1, *version, job.Doors[static_cast<std::size_t>(i)])) {
       return Problem(*problem);
     }
   }
@@ -408,7 +518,7 @@ QByteArray JobFileBytes(const TJob& job) {
   QJsonArray doors;
   for (const TJobDoor& door : job.Doors) doors.append(DoorObject(door));
   const QJsonObject top{{key::Format, QLatin1StringView(kFormatName)},
-                        {key::Version, kFormatVersion},
+                        {key::Version, HasConstruction(job) ? 2 : kFirstFormatVersion},
                         {key::Details, DetailsObject(job.Details)},
                         {key::Doors, doors}};
   return QJsonDocument(top).toJson(QJsonDocument::Indented);

@@ -27,7 +27,12 @@
 namespace jobfile {
 
 inline constexpr const char* kFormatName = "doorsketch-job";
-inline constexpr int kFormatVersion = 1;
+// The newest version this program reads. It writes version 1, the
+// original's doors alone, for a job without a construction anywhere, so
+// such a job's file stays as it always was; version 2 adds a door's
+// construction, the job's standard one and the glass allowance.
+inline constexpr int kFormatVersion = 2;
+inline constexpr int kFirstFormatVersion = 1;
 inline constexpr qsizetype kMaxFileBytes = qsizetype{64} * 1024 * 1024;
 inline constexpr qsizetype kMaxDoors = 100'000;
 

@@ -69,6 +69,30 @@ TEST(JobFile, StepIsWrittenOnlyWhenFinerThanWholeUnits) {
   EXPECT_EQ(std::get<TJob>(read), job);
 }
 
+// Each door's construction, the job's standard one and the glass
+// allowance read back as they were, in a file of version 2; a job without
+// any is written as version 1, as it always was.
+TEST(JobFile, ConstructionsRoundTripInVersion2) {
+  TJob job = SampleJob();
+  EXPECT_TRUE(JobFileBytes(job).contains(R"("version": 1)"));
+  EXPECT_FALSE(JobFileBytes(job).contains("construction"));
+  job.Details.Construction = {.Build = door::TBuild::MidRailThrough, .Horn = 25};
+  job.Details.Allowances.Glass = -2;
+  job.Doors[0].Construction = {
+      .Widths = {.LeftStile = 95, .RightStile = 95, .BottomRail = 195, .MidRail = 170},
+      .Remainder = door::TRemainder::Stiles,
+      .Upper = door::TInfill::Glass,
+      .Lower = door::TInfill::Panel,
+      .Frame = {"Oak, FSC", 44},
+      .Panels = {"Oak", 18}};
+  const QByteArray bytes = JobFileBytes(job);
+  EXPECT_TRUE(bytes.contains(R"("version": 2)")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains(R"("build": "mid-rail-through")")) << bytes.toStdString();
+  const TJobFileContents read = ParseJobFile(bytes);
+  ASSERT_TRUE(std::holds_alternative<TJob>(read)) << Utf8(std::get<TJobFileProblem>(read).Text);
+  EXPECT_EQ(std::get<TJob>(read), job);
+}
+
 TEST(JobFile, EmptyJobAndDefaultDetails) {
   const auto read = ParseJobFile(R"({"format": "doorsketch-job", "version": 1, "doors": []})");
   ASSERT_TRUE(std::holds_alternative<TJob>(read));
@@ -364,9 +388,39 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"top_level_list", "[]", QStringLiteral("it is not a Door Sketch job")},
         TRefusalCase{"format_not_text", R"({"format": 1, "version": 1, "doors": []})",
                      QStringLiteral("it is not a Door Sketch job")},
-        TRefusalCase{"later_version", R"({"format": "doorsketch-job", "version": 2, "doors": []})",
-                     QStringLiteral("it was saved by a later Door Sketch (job version 2; this one "
-                                    "reads version 1)")},
+        TRefusalCase{"later_version", R"({"format": "doorsketch-job", "version": 3, "doors": []})",
+                     QStringLiteral("it was saved by a later Door Sketch (job version 3; this one "
+                                    "reads version 2)")},
+        // A construction is version 2's: in a file of version 1 it is
+        // not a field of anything.
+        TRefusalCase{"construction_in_version_1",
+                     R"({"format": "doorsketch-job", "version": 1, "doors": [{"reference": "D1",
+                         "quantity": 1, "height": 2100, "width": 1018, "sections": 2,
+                         "mullionHeightAboveBase": 500, "mullionWidth": 35,
+                         "construction": {"horn": 25}}]})",
+                     QStringLiteral("door 1: \u201Cconstruction\u201D is not a field of a door")},
+        TRefusalCase{"construction_value_refused",
+                     R"({"format": "doorsketch-job", "version": 2, "doors": [{"reference": "D1",
+                         "quantity": 1, "height": 2100, "width": 1018, "sections": 2,
+                         "mullionHeightAboveBase": 500, "mullionWidth": 35,
+                         "construction": {"build": "sideways"}}]})",
+                     QStringLiteral("door 1 (\u201CD1\u201D): Build: \u201Csideways\u201D is not "
+                                    "one of its choices.")},
+        TRefusalCase{"construction_width_not_a_number",
+                     R"({"format": "doorsketch-job", "version": 2, "details": {"construction":
+                         {"leftStileWidth": "95"}}, "doors": []})",
+                     QStringLiteral("details: \u201CleftStileWidth\u201D must be a whole number "
+                                    "from -2147483648 to 2147483647")},
+        TRefusalCase{"construction_unknown_part",
+                     R"({"format": "doorsketch-job", "version": 2, "details": {"construction":
+                         {"hinges": 3}}, "doors": []})",
+                     QStringLiteral("details: \u201Chinges\u201D is not a field of a "
+                                    "construction")},
+        TRefusalCase{"glass_allowance_beyond_the_bound",
+                     R"({"format": "doorsketch-job", "version": 2, "details": {"glassAllowance":
+                         -1000001}, "doors": []})",
+                     QStringLiteral("details: \u201CglassAllowance\u201D must be a whole number "
+                                    "from -1000000 to 1000000")},
         TRefusalCase{"version_zero", R"({"format": "doorsketch-job", "version": 0, "doors": []})",
                      kVersionRange},
         TRefusalCase{"version_beyond_32_bits",
