@@ -31,6 +31,7 @@
 #include "ExportFileTypes.h"
 #include "JobFile.h"
 #include "JobTableModel.h"
+#include "LocalePaper.h"
 #include "ModalMessage.h"
 #include "RecentJobs.h"
 #include "SheetExport.h"
@@ -39,6 +40,21 @@ namespace {
 
 const QString kJobFilter = QStringLiteral("Door Sketch job (*.doorjob)");
 const QString kJobSuffix = QStringLiteral("doorjob");
+
+// Between the parts of a title, as the system puts it before the
+// program's name: " - " on Windows, an em dash elsewhere.
+#ifdef Q_OS_WIN
+const QString kTitleSeparator = QStringLiteral(" - ");
+#else
+const QString kTitleSeparator = QStringLiteral(" \u2014 ");
+#endif
+
+// A new job: on the locale's paper, as the window's sheets are.
+door::TJob NewJob() {
+  door::TJob job;
+  job.Details.Paper = LocalePaper();
+  return job;
+}
 
 // The file's content as a hash; empty when it cannot be read.
 QByteArray HashOf(const QString& fileName) {
@@ -240,7 +256,7 @@ void TJobWindow::Edited() {
 void TJobWindow::UpdateTitle() {
   const QString name =
       FileName_.isEmpty() ? QStringLiteral("Untitled job") : QFileInfo(FileName_).fileName();
-  setWindowTitle(QStringLiteral("%1[*] \u2014 Job").arg(name));
+  setWindowTitle(QStringLiteral("%1[*]%2Job").arg(name, kTitleSeparator));
 }
 
 QString TJobWindow::FileStem() const {
@@ -267,6 +283,10 @@ bool TJobWindow::MaySetJobAside() {
   box.setObjectName(QStringLiteral("UnsavedJobQuestion"));
   box.setInformativeText(QStringLiteral("Do you want to save them?"));
   box.setDefaultButton(QMessageBox::Save);
+#ifdef Q_OS_WIN
+  // As Windows programs name it.
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("Don\u2019t Save"));
+#endif
   switch (box.exec()) {
     case QMessageBox::Save:
       return Save();
@@ -321,7 +341,7 @@ void TJobWindow::FileChangedOnDisk() {
 
 void TJobWindow::New() {
   if (!MaySetJobAside()) return;
-  Model->SetJob({});
+  Model->SetJob(NewJob());
   FileName_.clear();
   KeepFileAsOnDisk();
   setWindowModified(false);

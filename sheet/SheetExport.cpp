@@ -38,11 +38,12 @@ std::optional<QString> WriteSheetPng(QIODevice& output, const door::TSheet& shee
 
 const QString kTitle = QStringLiteral("Door Sketch");
 
-std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job,
+// Titled with the job's name, or where it has none the file's.
+std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job, const QString& title,
                                    const TJobProgress& progress) {
   QPdfWriter pdf(&output);
   pdf.setCreator(kTitle);
-  pdf.setTitle(QtText(job.Details.Job));
+  pdf.setTitle(job.Details.Job.empty() ? title : QtText(job.Details.Job));
   if (PaintJobSheets(pdf, job, progress)) return std::nullopt;
   return QStringLiteral("the sheets could not be made");
 }
@@ -145,5 +146,7 @@ std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportForm
   }
   if (format != door::TExportFormat::Pdf)
     return QStringLiteral("a job's sheets are written as PDF (.pdf)");
-  return SaveThrough(fileName, [&](QIODevice& file) { return WriteJobPdf(file, job, progress); });
+  const QString title = QFileInfo(fileName).completeBaseName();
+  return SaveThrough(fileName,
+                     [&](QIODevice& file) { return WriteJobPdf(file, job, title, progress); });
 }

@@ -41,6 +41,13 @@
 
 namespace {
 
+// As the system separates a title's parts.
+#ifdef Q_OS_WIN
+const QString kTitleSeparator = QStringLiteral(" - ");
+#else
+const QString kTitleSeparator = QStringLiteral(" \u2014 ");
+#endif
+
 QStringList References(const door::TJob& job) {
   QStringList references;
   for (const auto& door : job.Doors) references.append(QString::fromStdString(door.Reference));
@@ -144,7 +151,7 @@ void TJobWindowTest::addEditAndReorder() {
   QCOMPARE(job.Job().Doors.size(), 1u);
   QCOMPARE(job.Job().Doors[0].Spec, doortest::kInitialDoor);
   QVERIFY(job.isWindowModified());
-  QCOMPARE(job.windowTitle(), QStringLiteral("Untitled job[*] \u2014 Job"));
+  QCOMPARE(job.windowTitle(), QStringLiteral("Untitled job[*]%1Job").arg(kTitleSeparator));
 
   doortest::Press(form, {QStringLiteral("35"), QStringLiteral("500"), QStringLiteral("900"),
                          QStringLiteral("2000"), 0});
@@ -234,7 +241,7 @@ void TJobWindowTest::saveOpenAndRecent() {
   const QString file = Dir_.filePath(QStringLiteral("saved.doorjob"));
   QVERIFY(job.SaveTo(file));
   QVERIFY(!job.isWindowModified());
-  QCOMPARE(job.windowTitle(), QStringLiteral("saved.doorjob[*] \u2014 Job"));
+  QCOMPARE(job.windowTitle(), QStringLiteral("saved.doorjob[*]%1Job").arg(kTitleSeparator));
   QCOMPARE(recentjobs::List().value(0), QFileInfo(file).absoluteFilePath());
   const auto read = jobfile::ReadJobFile(file);
   QVERIFY(std::holds_alternative<door::TJob>(read));
@@ -242,7 +249,7 @@ void TJobWindowTest::saveOpenAndRecent() {
 
   job.NewAction->trigger();  // nothing unsaved: no question
   QCOMPARE(job.Job().Doors.size(), 0u);
-  QCOMPARE(job.windowTitle(), QStringLiteral("Untitled job[*] \u2014 Job"));
+  QCOMPARE(job.windowTitle(), QStringLiteral("Untitled job[*]%1Job").arg(kTitleSeparator));
   QVERIFY(job.OpenFile(file));
   QCOMPARE(References(job.Job()), (QStringList{"D1"}));
 }

@@ -52,6 +52,7 @@ class TJobPagesTest : public QObject {
  private slots:
   void everyCutListSheetIsWritten();
   void pageThatCannotBeBegunFailsTheJob();
+  void titledWithTheJobsName();
 };
 
 void TJobPagesTest::everyCutListSheetIsWritten() {
@@ -98,6 +99,25 @@ void TJobPagesTest::pageThatCannotBeBegunFailsTheJob() {
   });
   QVERIFY2(!painted, "a job stopped at its second page reported as painted");
   QCOMPARE(told, std::vector<std::int64_t>{1});
+}
+
+// The job's PDF names the job in its title, or where the job has no name
+// the file it is in, so that a reader's window says which job it shows.
+void TJobPagesTest::titledWithTheJobsName() {
+  if (const QString missing = doortest::PdfReaderMissing(); !missing.isEmpty()) {
+    QSKIP(qPrintable(missing));
+  }
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  door::TJob job = JobOfDoors(1);
+  job.Details.Job.clear();
+  const QString unnamed = folder.filePath(QStringLiteral("order 12.pdf"));
+  QVERIFY(!WriteJobSheets(unnamed, door::TExportFormat::Pdf, job));
+  QCOMPARE(doortest::PdfTitle(unnamed), QStringLiteral("order 12"));
+  job.Details.Job = "Kitchen, Elm Road";
+  const QString named = folder.filePath(QStringLiteral("named.pdf"));
+  QVERIFY(!WriteJobSheets(named, door::TExportFormat::Pdf, job));
+  QCOMPARE(doortest::PdfTitle(named), QStringLiteral("Kitchen, Elm Road"));
 }
 
 QTEST_MAIN(TJobPagesTest)
