@@ -376,16 +376,23 @@ class TPlacer {
   std::vector<std::pair<std::size_t, int>> Rows_;
 };
 
-void Extend(TBox& extent, bool& empty, double x, double y) {
-  if (empty) {
-    extent = {x, y, 0, 0};
-    empty = false;
-    return;
+// The box around every point it is given; none before the first.
+class TExtent {
+ public:
+  void Take(double x, double y) {
+    if (!Box_) {
+      Box_ = TBox{x, y, 0, 0};
+      return;
+    }
+    const double left = std::min(Box_->X, x), top = std::min(Box_->Y, y);
+    const double right = std::max(Box_->Right(), x), bottom = std::max(Box_->Bottom(), y);
+    Box_ = TBox{left, top, right - left, bottom - top};
   }
-  const double left = std::min(extent.X, x), top = std::min(extent.Y, y);
-  const double right = std::max(extent.Right(), x), bottom = std::max(extent.Bottom(), y);
-  extent = {left, top, right - left, bottom - top};
-}
+  TBox Box() const { return Box_.value_or(TBox{}); }
+
+ private:
+  std::optional<TBox> Box_;
+};
 
 }  // namespace
 
@@ -432,19 +439,20 @@ TDimensionLayout LayoutDimensions(const TShopDrawing& drawing, double scale,
   layout.Lines = std::move(placer.Lines);
   layout.Values = std::move(placer.Values);
 
-  bool empty = true;
+  TExtent extent;
   for (const TPageRect& rect : layout.Rects) {
-    Extend(layout.Extent, empty, rect.X1, rect.Y1);
-    Extend(layout.Extent, empty, rect.X2, rect.Y2);
+    extent.Take(rect.X1, rect.Y1);
+    extent.Take(rect.X2, rect.Y2);
   }
   for (const TPageLine& line : layout.Lines) {
-    Extend(layout.Extent, empty, line.A.X, line.A.Y);
-    Extend(layout.Extent, empty, line.B.X, line.B.Y);
+    extent.Take(line.A.X, line.A.Y);
+    extent.Take(line.B.X, line.B.Y);
   }
   for (const TSheetText& value : layout.Values) {
-    Extend(layout.Extent, empty, value.Box.X, value.Box.Y);
-    Extend(layout.Extent, empty, value.Box.Right(), value.Box.Bottom());
+    extent.Take(value.Box.X, value.Box.Y);
+    extent.Take(value.Box.Right(), value.Box.Bottom());
   }
+  layout.Extent = extent.Box();
   return layout;
 }
 

@@ -1,5 +1,7 @@
 #include "Sheet.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -25,30 +27,39 @@ TDrawnSize DrawnSize(const TShopDrawing& drawing) {
   return {static_cast<double>(b.Right - b.Left), static_cast<double>(b.Bottom - b.Top)};
 }
 
-// The largest standard scale at which the door and its dimensions fit.
-TDimensionLayout AtStandardScale(const TShopDrawing& drawing, double pointsPerUnit, TUnit unit,
-                                 const TBox& area, const TTextMeasure& measure,
-                                 std::int64_t& denominator) {
+// A drawing laid out at a scale, points per unit, and the scale's 1:n
+// (0 when not to scale).
+struct TScaledDrawing {
+  TDimensionLayout Layout;
+  double Scale = 0;
+  std::int64_t Denominator = 0;
+};
+
+// The largest standard scale at which the door and its dimensions fit; the
+// smallest when none does.
+TScaledDrawing AtStandardScale(const TShopDrawing& drawing, double pointsPerUnit, TUnit unit,
+                               const TBox& area, const TTextMeasure& measure) {
   const TDrawnSize size = DrawnSize(drawing);
-  TDimensionLayout layout;
-  for (const std::int64_t n : StandardScales(unit)) {
-    const double scale = pointsPerUnit / static_cast<double>(n);
-    denominator = n;
+  const auto at = [&](std::int64_t n) {
+    return pointsPerUnit / static_cast<double>(n);
+  };
+  const std::vector<std::int64_t>& scales = StandardScales(unit);
+  for (const std::int64_t n : scales) {
     // The door alone too large: no need to place its values.
-    if (size.W * scale > area.W || size.H * scale > area.H) continue;
-    layout = LayoutDimensions(drawing, scale, measure, kSheetTextSize);
-    if (Fits(layout, area)) return layout;
+    if (size.W * at(n) > area.W || size.H * at(n) > area.H) continue;
+    TDimensionLayout layout = LayoutDimensions(drawing, at(n), measure, kSheetTextSize);
+    if (Fits(layout, area)) return {std::move(layout), at(n), n};
   }
-  return LayoutDimensions(drawing, pointsPerUnit / static_cast<double>(denominator), measure,
-                          kSheetTextSize);
+  const std::int64_t smallest = scales.back();
+  return {LayoutDimensions(drawing, at(smallest), measure, kSheetTextSize), at(smallest),
+          smallest};
 }
 
 // As large as fits: the room the values take hardly depends on the scale,
-// so a few rounds of taking it off the area's size settle.
-TDimensionLayout Filling(const TShopDrawing& drawing, const TBox& area, const TTextMeasure& measure,
-                         double& scale) {
+// so a few rounds of taking it off the area's size settle. Not to scale.
+TScaledDrawing Filling(const TShopDrawing& drawing, const TBox& area, const TTextMeasure& measure) {
   const TDrawnSize size = DrawnSize(drawing);
-  scale = std::max(0.0, std::min(area.W / size.W, area.H / size.H));
+  double scale = std::max(0.0, std::min(area.W / size.W, area.H / size.H));
   TDimensionLayout layout = LayoutDimensions(drawing, scale, measure, kSheetTextSize);
   for (int round = 0; round < 40 && scale > 0; ++round) {
     const double extraW = layout.Extent.W - size.W * scale;
@@ -59,7 +70,7 @@ TDimensionLayout Filling(const TShopDrawing& drawing, const TBox& area, const TT
     scale = std::min(wanted, scale * 0.98);
     layout = LayoutDimensions(drawing, scale, measure, kSheetTextSize);
   }
-  return layout;
+  return {std::move(layout), scale, 0};
 }
 
 // "Joint allowance 25 at each joining end; panel allowance 8 on each side
@@ -186,13 +197,13 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
 
   const TShopDrawing drawing = MakeShopDrawing(spec, details.Construction, format);
   const double pointsPerUnit = PointsPerStep(details);
-  if (pointsPerUnit > 0) {
-    sheet.Drawing = AtStandardScale(drawing, pointsPerUnit, details.Unit, sheet.DrawingArea,
-                                    measure, sheet.ScaleDenominator);
-    sheet.Scale = pointsPerUnit / static_cast<double>(sheet.ScaleDenominator);
-  } else {
-    sheet.Drawing = Filling(drawing, sheet.DrawingArea, measure, sheet.Scale);
-  }
+  TScaledDrawing scaled =
+      pointsPerUnit > 0
+          ? AtStandardScale(drawing, pointsPerUnit, details.Unit, sheet.DrawingArea, measure)
+          : Filling(drawing, sheet.DrawingArea, measure);
+  sheet.Drawing = std::move(scaled.Layout);
+  sheet.Scale = scaled.Scale;
+  sheet.ScaleDenominator = scaled.Denominator;
   // Centred in its room.
   const TBox& area = sheet.DrawingArea;
   const TBox& extent = sheet.Drawing.Extent;
