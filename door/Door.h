@@ -1,7 +1,7 @@
 #pragma once
 
 // The door layout: everything one press of "Draw it" does, with no window
-// toolkit in sight.
+// toolkit in sight, and everything the workshop's sheet is made of.
 //
 // Texts in, messages, lines and rectangles out. RunDrawAction takes the
 // four field texts and the chosen section count, converts each text
@@ -11,27 +11,32 @@
 // (PaintDoorPicture) and hands the four summary lines (DoorSummaryLines) to
 // the text area. TRasterSurface turns rectangles into pixels for any 32-bit
 // buffer; the window supplies the buffer, the message function and the
-// lines. For taking a door away, a TConstruction beside the five numbers
-// says how it is made (member widths, what runs through, where the
-// division's remainder goes, horns, panels or glass, timber; Construction.h,
-// whose defaults are the original's door) and BuildDoor works out its
-// members and openings; from these MakeShopDrawing gives the rectangles in
-// the door's units with chains of dimensions that add up, MakeCutList the
-// pieces to cut (CutListCsv writes them), and LayoutSheet places all of it
-// on a sheet of paper to scale, with the notes and the title block the
-// drawing details fill (TDrawingDetails, which carries the construction),
-// measuring texts with the painter's own function so that none overlaps;
-// ExportTarget names the file. Every length a sheet or a CSV writes is
-// written by Length.h in the details' step (LengthFormatOf): a door
-// counted in sixteenths of an inch reads "80 1/4" on its sheet and "80.25"
-// in its CSV, one in whole units as it always has (the window's summary
-// keeps the original's texts). A TJob holds the doors of an order, each
-// with its own construction (Job.h); CheckDoorSpec is the checks alone,
-// for doors read from elsewhere than the fields.
+// lines. kInitialDoor (InitialDoor.h) is the door the fields start with.
+//
+// For taking a door away, a TConstruction (Construction.h; its fields as
+// texts in ConstructionTexts.h) says how it is made beside its five
+// numbers: BuildDoor works out every member and opening once, MakeShopDrawing
+// gives the rectangles in the door's units with chains of dimensions that
+// add up, MakeCutList the pieces to cut (CutListCsv writes them), and
+// LayoutSheet places all of it on a sheet of paper to scale
+// (DimensionLayout: the chains read in the order of their spans;
+// CutListTable; TitleBlock), with the title block the drawing details fill
+// (TDrawingDetails; their fields as texts in DetailTexts.h), measuring texts
+// with the painter's own function so that none overlaps. Sizes are whole
+// counts of a step (Length.h: inches to 1/16 or 1/32, written as reduced
+// fractions), so the arithmetic is exact; the scales are metric or inch
+// ones (DrawingScale). ExportTarget names the file. A TJob holds the doors
+// of an order (Job.h), MakeJobCutList its pieces and LayoutJobCutList its
+// cut list's sheets (JobSheets.h); CheckDoorSpec is the checks alone, for
+// doors read from elsewhere than the fields. Bounds.h holds the largest
+// values every front end takes.
 
+#include "Bounds.h"
 #include "Construction.h"
+#include "ConstructionTexts.h"
 #include "CutList.h"
 #include "CutListCsv.h"
+#include "DetailTexts.h"
 #include "DoorChecks.h"
 #include "DoorPicture.h"
 #include "DoorSpec.h"
@@ -41,8 +46,11 @@
 #include "DrawingScale.h"
 #include "ExportName.h"
 #include "FieldConversion.h"
+#include "InitialDoor.h"
 #include "Job.h"
 #include "JobCutList.h"
+#include "JobSheets.h"
+#include "Length.h"
 #include "PictureSurface.h"
 #include "RasterSurface.h"
 #include "ReadDoorSpec.h"
