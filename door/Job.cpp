@@ -64,10 +64,4 @@ bool SetDoorQuantity(TJob& job, std::size_t index, std::int32_t quantity) {
   return true;
 }
 
-std::int64_t TotalDoorCount(const TJob& job) {
-  std::int64_t total = 0;
-  for (const TJobDoor& door : job.Doors) total += door.Quantity;
-  return total;
-}
-
 }  // namespace door

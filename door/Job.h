@@ -54,8 +54,4 @@ bool SetDoorReference(TJob& job, std::size_t index, std::string reference);
 // A positive whole number.
 bool SetDoorQuantity(TJob& job, std::size_t index, std::int32_t quantity);
 
-// The number of doors to make: every quantity added up, in 64 bits as
-// 100 000 doors of a large quantity each exceed 32.
-std::int64_t TotalDoorCount(const TJob& job);
-
 }  // namespace door

@@ -181,12 +181,6 @@ INSTANTIATE_TEST_SUITE_P(Job, Quantities,
                                            TQuantityCase{"negative", -2, false}),
                          doortest::TRowName{});
 
-TEST(Job, TotalCountAddsQuantitiesWithoutWrapping) {
-  TJob job = JobOf({"A", "B", "C"});
-  for (auto& door : job.Doors) door.Quantity = 2147483647;
-  EXPECT_EQ(TotalDoorCount(job), 3 * std::int64_t{2147483647});
-}
-
 }  // namespace
 }  // namespace door
 
