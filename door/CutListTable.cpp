@@ -13,12 +13,19 @@ constexpr double kPadding = 0.3;  // in font sizes
 using TRow = std::vector<std::string>;
 constexpr std::size_t kMaterialColumn = 5;
 
-std::vector<TRow> Rows(const std::vector<TCutPiece>& pieces, TLengthFormat format) {
+std::string QuantityText(const TCutPiece& piece, std::int32_t doorsOff) {
+  std::string text = std::to_string(piece.Quantity);
+  if (doorsOff > 1) text += " (" + std::to_string(piece.Quantity * std::int64_t{doorsOff}) + ")";
+  return text;
+}
+
+std::vector<TRow> Rows(const std::vector<TCutPiece>& pieces, TLengthFormat format,
+                       std::int32_t doorsOff) {
   const bool timber = std::any_of(pieces.begin(), pieces.end(), HasTimber);
   std::vector<TRow> rows{{"Piece", "Qty", "Length", "Width"}};
   if (timber) rows.front().insert(rows.front().end(), {"Thick", "Material"});
   for (const TCutPiece& piece : pieces) {
-    rows.push_back({MarkedPieceName(piece), std::to_string(piece.Quantity),
+    rows.push_back({MarkedPieceName(piece), QuantityText(piece, doorsOff),
                     LengthText(piece.Length, format), LengthText(piece.Width, format)});
     if (timber) {
       rows.back().push_back(piece.Thickness != 0 ? LengthText(piece.Thickness, format)
@@ -55,8 +62,9 @@ std::string MarkedPieceName(const TCutPiece& piece) {
 }
 
 double CutListTableWidth(const std::vector<TCutPiece>& pieces, TLengthFormat format,
+                         std::int32_t doorsOff,
                          const TTextMeasure& measure, double textSize) {
-  return Sum(ColumnWidths(Rows(pieces, format), measure, textSize));
+  return Sum(ColumnWidths(Rows(pieces, format, doorsOff), measure, textSize));
 }
 
 std::vector<std::string> WrapText(const std::string& text, double width,
@@ -82,10 +90,11 @@ std::vector<std::string> WrapText(const std::string& text, double width,
 }
 
 TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, TLengthFormat format,
+                                 std::int32_t doorsOff,
                                  const std::string& caption, const std::vector<std::string>& notes,
                                  TPagePoint topLeft, double width, const TTextMeasure& measure,
                                  double textSize) {
-  const std::vector<TRow> rows = Rows(pieces, format);
+  const std::vector<TRow> rows = Rows(pieces, format, doorsOff);
   const std::vector<double> columns = ColumnWidths(rows, measure, textSize);
   const double pad = kPadding * textSize;
   const double textH = measure.Height(textSize);

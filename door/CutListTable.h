@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,16 @@ struct TCutListTable {
   std::vector<TPageLine> Rules;
 };
 
+// With `doorsOff` above 1 (a door made that many times over), each
+// quantity is followed by the quantity for all of them: "2 (6)".
 TCutListTable LayoutCutListTable(const std::vector<TCutPiece>& pieces, TLengthFormat format,
-                                 const std::string& caption, const std::vector<std::string>& notes,
-                                 TPagePoint topLeft, double width, const TTextMeasure& measure,
-                                 double textSize);
+                                 std::int32_t doorsOff, const std::string& caption,
+                                 const std::vector<std::string>& notes, TPagePoint topLeft,
+                                 double width, const TTextMeasure& measure, double textSize);
 
 // The table's own width, without notes (which wrap to whatever they get).
 double CutListTableWidth(const std::vector<TCutPiece>& pieces, TLengthFormat format,
-                         const TTextMeasure& measure, double textSize);
+                         std::int32_t doorsOff, const TTextMeasure& measure, double textSize);
 
 // The lines a text makes wrapped at blanks to `width`; a word longer than
 // the width has a line of its own.

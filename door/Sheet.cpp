@@ -124,9 +124,12 @@ std::optional<std::string> TimberNote(const TConstruction& construction, TLength
   return "Frame timber " + *frame + "; panel timber " + *panel;
 }
 
-std::string CutListCaption(TUnit unit) {
+std::string CutListCaption(TUnit unit, std::int32_t doorsOff) {
   const std::string_view text = UnitText(unit);
-  return text.empty() ? "Cut list" : "Cut list, sizes in " + std::string(text);
+  std::string caption = doorsOff > 1 ? "Cut list per door" : "Cut list";
+  if (!text.empty()) caption += ", sizes in " + std::string(text);
+  if (doorsOff > 1) caption += "; in brackets, for all " + std::to_string(doorsOff) + " off";
+  return caption;
 }
 
 }  // namespace
@@ -154,7 +157,8 @@ std::vector<std::string> SheetNotes(const TDoorSpec& spec, const TAllowances& al
 }
 
 TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
-                         const std::string& program, const TTextMeasure& measure, bool landscape) {
+                         const std::string& program, const TTextMeasure& measure, bool landscape,
+                         std::int32_t doorsOff) {
   TSheet sheet;
   const TPaperSize paper = PaperPoints(details.Paper);
   sheet.Paper = details.Paper;
@@ -178,18 +182,18 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
   sheet.Pieces = MakeCutList(spec, details.Allowances, details.Construction);
   const std::vector<std::string> notes =
       SheetNotes(spec, details.Allowances, sheet.Pieces, details.Construction, format);
-  const std::string caption = CutListCaption(details.Unit);
+  const std::string caption = CutListCaption(details.Unit, doorsOff);
   const double besideW = p.W - titleW - kGap;
-  const bool beside = CutListTableWidth(sheet.Pieces, format, measure, kSheetTextSize) <= besideW;
+  const bool beside = CutListTableWidth(sheet.Pieces, format, doorsOff, measure, kSheetTextSize) <= besideW;
   // Beside the title block when there is room, else above it.
   const double listW = beside ? besideW : std::max(titleW, 0.0);
-  const TCutListTable draftList = LayoutCutListTable(sheet.Pieces, format, caption, notes, {0, 0},
+  const TCutListTable draftList = LayoutCutListTable(sheet.Pieces, format, doorsOff, caption, notes, {0, 0},
                                                      listW, measure, kSheetTextSize);
   const TPagePoint listAt =
       beside ? TPagePoint{p.X, p.Bottom() - std::max(draftList.Box.H, draftBlock.Box.H)}
              : TPagePoint{p.Right() - std::max(titleW, draftList.Box.W),
                           draftBlock.Box.Y - kGap - draftList.Box.H};
-  sheet.CutList = LayoutCutListTable(sheet.Pieces, format, caption, notes, listAt, listW, measure,
+  sheet.CutList = LayoutCutListTable(sheet.Pieces, format, doorsOff, caption, notes, listAt, listW, measure,
                                      kSheetTextSize);
 
   const double bandTop = std::min(sheet.CutList.Box.Y, draftBlock.Box.Y);
@@ -218,9 +222,10 @@ TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
 }
 
 TSheet LayoutSheet(const TDoorSpec& spec, const TDrawingDetails& details,
-                   const std::string& program, const TTextMeasure& measure) {
-  TSheet portrait = LayoutSheetTurned(spec, details, program, measure, false);
-  TSheet landscape = LayoutSheetTurned(spec, details, program, measure, true);
+                   const std::string& program, const TTextMeasure& measure,
+                   std::int32_t doorsOff) {
+  TSheet portrait = LayoutSheetTurned(spec, details, program, measure, false, doorsOff);
+  TSheet landscape = LayoutSheetTurned(spec, details, program, measure, true, doorsOff);
   return landscape.Scale > portrait.Scale ? landscape : portrait;
 }
 

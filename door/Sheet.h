@@ -46,12 +46,17 @@ inline constexpr double kSheetMargin = 15 * 72 / 25.4;
 // `spec` must have passed the checks; `details` carries the date to show
 // (empty is shown empty) and the door's construction; `program` is the name and version for the
 // title block's last row.
+// A door made `doorsOff` times over (a job's door) has its cut list
+// captioned "per door", each quantity followed by the quantity for all of
+// them in brackets.
 TSheet LayoutSheet(const TDoorSpec& spec, const TDrawingDetails& details,
-                   const std::string& program, const TTextMeasure& measure);
+                   const std::string& program, const TTextMeasure& measure,
+                   std::int32_t doorsOff = 1);
 
 // The same on the paper turned one given way.
 TSheet LayoutSheetTurned(const TDoorSpec& spec, const TDrawingDetails& details,
-                         const std::string& program, const TTextMeasure& measure, bool landscape);
+                         const std::string& program, const TTextMeasure& measure, bool landscape,
+                         std::int32_t doorsOff = 1);
 
 // The notes under the cut list: the convention (what runs through), where
 // the division's remainder went, the allowances when there are any, the

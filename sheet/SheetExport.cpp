@@ -65,7 +65,7 @@ bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPa
     // Each door as its own construction builds it.
     door::TDrawingDetails details = DatedToday(door::SheetDetails(job, door));
     details.DoorRef = door::JobSheetDoor(door, ++number, sheets);
-    const door::TSheet sheet = MakeSheet(door.Spec, details, measure);
+    const door::TSheet sheet = MakeSheet(door.Spec, details, measure, door.Quantity);
     if (!take({SheetPageLayout(sheet), [&](QPainter& painter) { PaintSheet(painter, sheet); },
                number, sheets})) {
       return false;

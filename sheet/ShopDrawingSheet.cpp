@@ -32,8 +32,8 @@ door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails&
 }
 
 door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details,
-                       const door::TTextMeasure& measure) {
-  return door::LayoutSheet(spec, details, "Door Sketch " DOORSKETCH_VERSION, measure);
+                       const door::TTextMeasure& measure, std::int32_t doorsOff) {
+  return door::LayoutSheet(spec, details, "Door Sketch " DOORSKETCH_VERSION, measure, doorsOff);
 }
 
 door::TSheet MakeSheetFor(const door::TDoorSpec& spec, door::TDrawingDetails details,

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPageLayout>
+#include <cstdint>
 
 #include "DoorSpec.h"
 #include "DrawingDetails.h"
@@ -17,9 +18,10 @@ class QPagedPaintDevice;
 // The sheet of a door with these details (the date as it is to be shown).
 door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details);
 // The same with the texts measured by `measure` (SheetTextMeasure), so
-// that a run of sheets measures each of its texts once.
+// that a run of sheets measures each of its texts once; a job's door made
+// `doorsOff` times over has its cut list per door (door::LayoutSheet).
 door::TSheet MakeSheet(const door::TDoorSpec& spec, const door::TDrawingDetails& details,
-                       const door::TTextMeasure& measure);
+                       const door::TTextMeasure& measure, std::int32_t doorsOff = 1);
 
 // The same on the paper a printer's dialog chose, where it is one the
 // sheet knows (A4, A3, Letter); on any other, the details' own paper.

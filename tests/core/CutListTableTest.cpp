@@ -119,6 +119,21 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     doortest::TRowName{});
 
+// A job's door made three times over: the list is per door, and says so,
+// with the count for all three beside each quantity.
+TEST(CutListOnTheSheet, DoorOfAJobIsListedPerDoorWithTheQuantityForAll) {
+  TDrawingDetails details;
+  details.Unit = TUnit::Mm;
+  const TSheet sheet =
+      LayoutSheet(kInitialDoor, details, "Door Sketch 1.0.0", doortest::FixedAdvanceMeasure(), 3);
+  const std::vector<std::string> lines = TableLines(sheet.CutList);
+  ASSERT_GE(lines.size(), 4U);
+  EXPECT_EQ(lines[0], "Cut list per door, sizes in mm; in brackets, for all 3 off");
+  EXPECT_EQ(lines[2], "Stile | 1 (3) | 2100 | 35");
+  EXPECT_EQ(lines.back(), "Lower opening | 2 (6) | 465 | 456");
+  EXPECT_TRUE(doortest::SheetFaults(sheet, doortest::FixedAdvanceMeasure()).empty());
+}
+
 struct TCaptionCase {
   const char* Name;
   TUnit Unit;
