@@ -6,6 +6,10 @@
 //                                 onto a QPdfWriter: the cost of the PDF
 //                                 itself, with no layout
 //   job_export_bench file N       saving and opening a job file of N doors
+//   ... N built                   the same with every door of a construction
+//                                 of its own (member widths, the mid rail
+//                                 through, panels and glass, timber), drawn
+//                                 member by member
 //
 // Each run is timed several times; the median is printed with the peak
 // resident memory of the process (getrusage), which is why each size runs
@@ -35,8 +39,26 @@ namespace {
 
 constexpr int kRuns = 5;
 
-// Doors of every kind the window can draw, in turn.
-door::TJob MakeJob(int doors) {
+// A joiner's construction, a little different for each door.
+door::TConstruction BuiltAs(int i) {
+  door::TConstruction construction;
+  construction.Widths.LeftStile = construction.Widths.RightStile = 95 + i % 5;
+  construction.Widths.TopRail = 95;
+  construction.Widths.BottomRail = 195 + i % 7;
+  construction.Widths.MidRail = 170;
+  construction.Build = i % 2 == 0 ? door::TBuild::MidRailThrough : door::TBuild::MuntinsThrough;
+  construction.Remainder = static_cast<door::TRemainder>(i % 3);
+  construction.Horn = 25;
+  construction.Upper = door::TInfill::Glass;
+  construction.Lower = door::TInfill::Panel;
+  construction.Frame = {"Oak", 44};
+  construction.Panels = {"Oak", 18};
+  return construction;
+}
+
+// Doors of every kind the window can draw, in turn; built, each of a
+// construction of its own.
+door::TJob MakeJob(int doors, bool built) {
   door::TJob job;
   job.Doors.reserve(static_cast<std::size_t>(doors));
   for (int i = 0; i < doors; ++i) {
@@ -44,7 +66,9 @@ door::TJob MakeJob(int doors) {
     job.Doors.push_back({"D" + std::to_string(i + 1),
                          1 + i % 3,
                          {2000 + i % 500, 800 + (i * 7) % 900, frames, 400 + i % 300, 35}});
+    if (built) job.Doors.back().Construction = BuiltAs(i);
   }
+  if (built) job.Details.Allowances = {.Joint = 30, .Panel = 10, .Glass = -2};
   return job;
 }
 
@@ -75,8 +99,9 @@ void Require(bool holds, const char* what) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s sheets|floor|file DOORS\n", argv[0]);
+  const bool built = argc == 4 && std::string_view(argv[3]) == "built";
+  if (argc != 3 && !built) {
+    std::fprintf(stderr, "usage: %s sheets|floor|file DOORS [built]\n", argv[0]);
     return 2;
   }
   const std::string_view mode = argv[1];
@@ -86,7 +111,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
   QTemporaryDir dir;
   Require(dir.isValid(), "a temporary folder");
-  const door::TJob job = MakeJob(doors);
+  const door::TJob job = MakeJob(doors, built);
   const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
 
   if (mode == "sheets") {
