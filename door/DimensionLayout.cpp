@@ -219,7 +219,11 @@ class TPlacer {
       const TBox box = side.Box(*start, length, across, Text_);
       if (!last && !LinesClear(lines)) continue;
       Lines.insert(Lines.end(), lines.begin(), lines.end());
-      Values.push_back({text, box, Size_, TAlign::Centre, !side.Horizontal, false});
+      Values.push_back({.Text = text,
+                        .Box = box,
+                        .Size = Size_,
+                        .Align = TAlign::Centre,
+                        .Vertical = !side.Horizontal});
       Rows_.push_back({s, row});
       Plan_[index].Row = row;
       Plan_[index].V0 = *start;

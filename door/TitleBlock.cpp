@@ -116,8 +116,10 @@ TTitleBlock LayoutTitleBlock(const std::vector<TTitleRow>& rows, const std::stri
     // Each line's top where the one above ends, to the last bit.
     double lineY = y + pad;
     for (const std::string& line : cells[i]) {
-      block.Texts.push_back(
-          {line, {left + labelW + pad, lineY, valueW, textH}, textSize, TAlign::Left, false, true});
+      block.Texts.push_back({.Text = line,
+                             .Box = {left + labelW + pad, lineY, valueW, textH},
+                             .Size = textSize,
+                             .Elide = true});
       lineY = block.Texts.back().Box.Bottom();
     }
     y += static_cast<double>(cells[i].size()) * textH + 2 * pad;
@@ -125,12 +127,12 @@ TTitleBlock LayoutTitleBlock(const std::vector<TTitleRow>& rows, const std::stri
   const double smallTop = y;
   block.Rules.push_back({{left, smallTop}, {right, smallTop}});
   block.Rules.push_back({{left + labelW, top}, {left + labelW, smallTop}});
-  block.Texts.push_back({program,
-                         {left + pad, smallTop + pad, width - 2 * pad, measure.Height(smallSize)},
-                         smallSize,
-                         TAlign::Right,
-                         false,
-                         true});
+  block.Texts.push_back(
+      {.Text = program,
+       .Box = {left + pad, smallTop + pad, width - 2 * pad, measure.Height(smallSize)},
+       .Size = smallSize,
+       .Align = TAlign::Right,
+       .Elide = true});
   return block;
 }
 
