@@ -139,7 +139,10 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
       RecentMenu(new QMenu(QStringLiteral("Open &Recent"), this)),
       Link_(std::move(link)) {
   setObjectName(QStringLiteral("JobWindow"));
-  resize(900, 400);
+  // 900 by 400 at 96 dpi, and as much larger as the screen's text is, so
+  // that its columns show whole at any resolution.
+  const double perInch = logicalDpiY() > 0 ? logicalDpiY() / 96.0 : 1.0;
+  resize(QSize(900, 400) * std::max(1.0, perInch));
   Table->setObjectName(QStringLiteral("JobTable"));
   Table->setModel(Model);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
