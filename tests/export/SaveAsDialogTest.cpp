@@ -128,7 +128,7 @@ void TSaveAsDialogTest::saveAsThroughTheDialog() {
           emit types->activated(index);
         }
         box.setDirectory(Folder_->path());
-        box.selectFile(typed.isEmpty() ? suggested : typed);
+        doortest::TypeFileName(box, typed.isEmpty() ? suggested : typed);
         QMetaObject::invokeMethod(&box, &QDialog::accept);
       },
       QMessageBox::StandardButton(answer));
@@ -165,7 +165,7 @@ void TSaveAsDialogTest::saveAsOpensWhereTheLastSaveWent() {
     TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
       offer = {box.directory().absolutePath(), box.selectedNameFilter(),
                QFileInfo(box.selectedFiles().value(0)).fileName()};
-      box.selectFile(folder + u'/' + typed);
+      doortest::TypeFileName(box, folder + u'/' + typed);
       QMetaObject::invokeMethod(&box, &QDialog::accept);
     });
     form.ExportActions->SaveAs();
@@ -220,7 +220,7 @@ void TSaveAsDialogTest::replaceQuestion() {
   TModalHandler<QFileDialog> dialog(
       [&](QFileDialog& box) {
         box.setDirectory(Folder_->path());
-        box.selectFile(QStringLiteral("old"));
+        doortest::TypeFileName(box, QStringLiteral("old"));
         QMetaObject::invokeMethod(&box, &QDialog::accept);
       },
       answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No,

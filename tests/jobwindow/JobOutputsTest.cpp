@@ -99,7 +99,7 @@ void TJobOutputsTest::exportThatFailsSaysSo() {
   const QString target = Dir_.filePath(typed);
   doortest::TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
     box.setDirectory(Dir_.path());
-    box.selectFile(typed);
+    doortest::TypeFileName(box, typed);
     QMetaObject::invokeMethod(&box, &QDialog::accept);
   });
   job.Window.ExportJob();

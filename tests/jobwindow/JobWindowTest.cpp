@@ -460,7 +460,7 @@ void TJobWindowTest::exportJobWritesTheChosenType() {
   doortest::TModalHandler<QFileDialog> dialog([&](QFileDialog& box) {
     box.selectNameFilter(type);
     box.setDirectory(folder.path());
-    box.selectFile(folder.filePath(typed));
+    doortest::TypeFileName(box, folder.filePath(typed));
     QMetaObject::invokeMethod(&box, &QDialog::accept);
   });
   job.ExportJob();

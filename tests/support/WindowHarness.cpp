@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRectF>
@@ -39,6 +41,13 @@ QImage ShownPixels(QWidget& window, const QWidget& child, const QRect& part) {
 
 QSize DeviceSize(const QWidget& widget) {
   return (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize();
+}
+
+void TypeFileName(QFileDialog& dialog, const QString& name) {
+  dialog.selectFile(name);
+  if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    field->setText(name);
+  }
 }
 
 qsizetype NamesOfFile(const QString& message, const QString& path) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace doortest {
@@ -54,6 +55,11 @@ qreal OffCentre(const QWidget& window, const QRect& area);
 // the whole would not fit on its line (which depends on the fonts and the
 // screen).
 qsizetype NamesOfFile(const QString& message, const QString& path);
+
+// Types `name` into a file dialog's name field, as a user does, after
+// selecting it: the name field holds what the dialog gives on Accept,
+// whatever its listing of a folder, still loading, selects meanwhile.
+void TypeFileName(QFileDialog& dialog, const QString& name);
 
 struct TShownMessage {
   QString Text;
