@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
 
 #include "Job.h"
 
@@ -51,5 +52,9 @@ class TJobTableModel final : public QAbstractTableModel {
   void Edited();
 
  private:
+  // A door with pieces that cannot be cut: its reference marked "*" as
+  // shown, and a tooltip naming the pieces; nothing for any other.
+  std::optional<QVariant> ImpossibleMark(int row, int role) const;
+
   door::TJob Job_;
 };

@@ -27,11 +27,13 @@
 #include "DrawingDetailsDialog.h"
 #include "CoreText.h"
 #include "ExportFileTypes.h"
+#include "ImpossiblePieces.h"
 #include "JobFile.h"
 #include "JobTableModel.h"
 #include "ModalMessage.h"
 #include "RecentJobs.h"
 #include "SheetExport.h"
+#include "StockListAction.h"
 
 namespace {
 
@@ -122,6 +124,7 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   file->addActions({SaveAction, SaveAsAction});
   file->addSeparator();
   file->addActions({ExportJobAction, PrintJobAction});
+  AddStockListAction(*this, *file);
   file->addSeparator();
   file->addAction(JobDetailsAction);
   file->addSeparator();
@@ -349,6 +352,7 @@ bool TJobWindow::SaveAs() {
 }
 
 void TJobWindow::ExportJob() {
+  if (!MayExportImpossiblePieces(this, Job())) return;
   QFileDialog dialog(this, QStringLiteral("Export Job"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(
