@@ -26,12 +26,18 @@
 // counted in sixteenths of an inch reads "80 1/4" on its sheet and "80.25"
 // in its CSV, one in whole units as it always has (the window's summary
 // keeps the original's texts). A TJob holds the doors of an order, each
-// with its own construction (Job.h); CheckDoorSpec is the checks alone,
-// for doors read from elsewhere than the fields.
+// with its own construction (Job.h); its cut list goes by stock, marked
+// and totalled (JobStock.h), with a first-fit cutting plan from stock
+// lengths (CuttingPlan.h) and a stock list for the timber yard
+// (StockList.h). A piece that cannot be cut (ImpossiblePieces, in
+// CutList.h) is drawn and listed as it is, and said so wherever it goes
+// out. CheckDoorSpec is the checks alone, for doors read from elsewhere
+// than the fields.
 
 #include "Construction.h"
 #include "CutList.h"
 #include "CutListCsv.h"
+#include "CuttingPlan.h"
 #include "DoorChecks.h"
 #include "DoorPicture.h"
 #include "DoorSpec.h"
@@ -43,8 +49,10 @@
 #include "FieldConversion.h"
 #include "Job.h"
 #include "JobCutList.h"
+#include "JobStock.h"
 #include "PictureSurface.h"
 #include "RasterSurface.h"
 #include "ReadDoorSpec.h"
 #include "Sheet.h"
 #include "ShopDrawing.h"
+#include "StockList.h"

@@ -31,8 +31,8 @@ class TStockListDialog final : public QDialog {
   QLineEdit* const Kerf;
   QSpinBox* const Waste;
 
-  // The plan asked for, or nothing for none. False with `refusal` set when
-  // a length is not one of the job's.
+  // The plan asked for (none for an empty stock length) and the waste;
+  // nothing, with `refusal` set, when a length is not one of the job's.
   struct TChoice {
     std::optional<door::TStockRequest> Plan;
     std::int32_t WastePercent = 0;
