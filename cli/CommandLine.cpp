@@ -105,7 +105,11 @@ struct TConstructionPart {
 struct TOutputFile {};
 struct TSectionCount {};
 using TDoorText = QString TExportDoor::*;
-using TSets = std::variant<TOutputFile, TDoorText, TSectionCount, TDetailField, TConstructionPart>;
+// What only a job's export takes: its stock list and how it is planned.
+using TJobText = QString TExportJob::*;
+struct TWastePercent {};
+using TSets = std::variant<TOutputFile, TDoorText, TSectionCount, TDetailField, TConstructionPart,
+                           TJobText, TWastePercent>;
 
 // Every option of ours takes a value; the help lists them in this order.
 struct TOptionRow {
@@ -194,10 +198,10 @@ std::vector<TOptionRow> ConstructionRows() {
                       TConstructionPart{set, wholeFrom + widths}};
   };
   const auto lengthRow = [&](const char* name, const char* help, auto set) {
-    return TOptionRow{QLatin1String(name), n,
-                      QLatin1String(help) + QStringLiteral(", ") + lengths +
-                          given(QStringLiteral("0")),
-                      TConstructionPart{set, wholeFrom + lengths}};
+    return TOptionRow{
+        QLatin1String(name), n,
+        QLatin1String(help) + QStringLiteral(", ") + lengths + given(QStringLiteral("0")),
+        TConstructionPart{set, wholeFrom + lengths}};
   };
   const auto choiceRow = [&](const char* name, const char* valueName, const char* help,
                              const QString& names, std::string_view initial, auto set) {
@@ -222,7 +226,8 @@ std::vector<TOptionRow> ConstructionRows() {
       choiceRow("build", "way", "What runs through: ", builds, door::BuildName(initial.Build),
                 SetChoice<Build, door::BuildOfName>),
       choiceRow("remainder", "where", "Where the division's remainder goes: ", remainders,
-                door::RemainderName(initial.Remainder), SetChoice<Remainder, door::RemainderOfName>),
+                door::RemainderName(initial.Remainder),
+                SetChoice<Remainder, door::RemainderOfName>),
       lengthRow("horn", "Extra length at each end of each stile, cut off after glueing",
                 SetNumber<Horn, 0, kMax>),
       {QStringLiteral("glass-allowance"), n,
@@ -246,6 +251,37 @@ std::vector<TOptionRow> ConstructionRows() {
   };
 }
 
+const QString kStockList = QStringLiteral("stock-list");
+const QString kStockLength = QStringLiteral("stock-length");
+const QString kKerf = QStringLiteral("kerf");
+const QString kWaste = QStringLiteral("waste");
+const QString kStrict = QStringLiteral("strict");
+
+// The waste allowance taken, in percent of the running length.
+constexpr int kMostWaste = 100;
+
+// The options of a job's export alone.
+std::vector<TOptionRow> JobRows() {
+  const QString n = QStringLiteral("n");
+  return {
+      {kStockList, QStringLiteral("file"),
+       QStringLiteral("With a job, write its stock list for the timber yard to <file> (.csv): "
+                      "a row for each stock of members, and with --%1 a cutting plan.")
+           .arg(kStockLength),
+       &TExportJob::StockList},
+      {kStockLength, n,
+       QStringLiteral("The length the stock comes in, in the job's unit, for the stock list's "
+                      "cutting plan (first fit, longest pieces first)."),
+       &TExportJob::StockLength},
+      {kKerf, n, QStringLiteral("The saw's kerf between two pieces cut from one length (0)."),
+       &TExportJob::Kerf},
+      {kWaste, n,
+       QStringLiteral("With a job, the waste added to each stock's running length, in percent, "
+                      "0 to %1 (0).")
+           .arg(kMostWaste),
+       TWastePercent{}},
+  };
+}
 
 std::vector<TOptionRow> OptionRows() {
   const TExportDoor initial;
@@ -311,6 +347,8 @@ std::vector<TOptionRow> OptionRows() {
   };
   const std::vector<TOptionRow> construction = ConstructionRows();
   rows.insert(rows.end(), construction.begin(), construction.end());
+  const std::vector<TOptionRow> job = JobRows();
+  rows.insert(rows.end(), job.begin(), job.end());
   return rows;
 }
 
@@ -333,10 +371,13 @@ const QString kQtOptions = QStringLiteral(
 
 const QString kExitStatuses = QStringLiteral(
     "\nExit status:\n"
-    "  0  Written, or the help or the version printed.\n"
+    "  0  Written, or the help or the version printed. A piece that cannot be\n"
+    "     cut (zero or negative as drawn) is written as drawn, with a warning on\n"
+    "     standard error.\n"
     "  1  A file could not be read or written, the job file was refused, the\n"
     "     door failed the window's checks (their messages on standard error),\n"
-    "     or what was to be printed could not be.\n"
+    "     with --strict a piece cannot be cut (nothing is written), or what was\n"
+    "     to be printed could not be.\n"
     "  2  A usage mistake: an option, a value or a file type not taken.\n");
 
 // A real day, written in kDateForm.
@@ -382,6 +423,9 @@ class TReading {
     for (const TOptionRow& row : Rows) {
       Parser.addOption(QCommandLineOption(row.Name, row.Help, row.ValueName));
     }
+    Parser.addOption(QCommandLineOption(
+        kStrict, QStringLiteral("Fail, writing nothing, when a piece cannot be cut (zero or "
+                                "negative as drawn), rather than warn.")));
     Parser.addPositionalArgument(
         QStringLiteral("job"),
         QStringLiteral("A job file (.doorjob) to open, or with --export to write whole."),
@@ -402,14 +446,22 @@ class TReading {
     if (files.size() > 1) return Usage(QStringLiteral("Only one job file is taken."));
     const QString jobFile = files.value(0);
 
-    const TOptionRow* doorOption = FirstDoorOptionGiven();
-    if (!Parser.isSet(kExport)) {
-      if (doorOption) {
-        return Usage(
-            QStringLiteral("--%1 is taken with --%2 only.").arg(doorOption->Name, kExport));
+    const TOptionRow* doorOption = FirstGiven(DoorOption);
+    const TOptionRow* jobOption = FirstGiven(JobOption);
+    const bool stockList = Parser.isSet(kStockList);
+    if (!Parser.isSet(kExport) && !stockList) {
+      if (const TOptionRow* given = doorOption ? doorOption : jobOption) {
+        return Usage(QStringLiteral("--%1 is taken with --%2 only.").arg(given->Name, kExport));
+      }
+      if (Parser.isSet(kStrict)) {
+        return Usage(QStringLiteral("--%1 is taken with --%2 only.").arg(kStrict, kExport));
       }
       return TShowWindow{ArgumentText(jobFile)};
     }
+    if (jobOption && jobFile.isEmpty()) {
+      return Usage(QStringLiteral("--%1 is taken with a job file only.").arg(jobOption->Name));
+    }
+    if (!Parser.isSet(kExport)) return ReadExportJob({}, TExportFormat::Csv, jobFile);
     const QString output = Parser.value(kExport);
     const auto format = SheetFormatOfName(ArgumentText(output));
     if (!format || !WritesDoorAs(*format)) {
@@ -426,7 +478,7 @@ class TReading {
           QStringLiteral("--%1 is not taken with a job file: the job has its doors and details.")
               .arg(doorOption->Name));
     }
-    return TExportJob{output, *format, jobFile};
+    return ReadExportJob(output, *format, jobFile);
   }
 
  private:
@@ -450,19 +502,82 @@ class TReading {
     return std::nullopt;
   }
 
-  // The first option given that says something of the door, which only
-  // an export of one door takes.
-  const TOptionRow* FirstDoorOptionGiven() const {
+  // Whether an option says something of the door, which only an export
+  // of one door takes, or of a job's stock list.
+  static bool DoorOption(const TOptionRow& row) {
+    return !std::holds_alternative<TOutputFile>(row.Sets) && !JobOption(row);
+  }
+  static bool JobOption(const TOptionRow& row) {
+    return std::holds_alternative<TJobText>(row.Sets) ||
+           std::holds_alternative<TWastePercent>(row.Sets);
+  }
+
+  const TOptionRow* FirstGiven(bool (*of)(const TOptionRow&)) const {
     for (const TOptionRow& row : Rows) {
-      if (!std::holds_alternative<TOutputFile>(row.Sets) && Parser.isSet(row.Name)) return &row;
+      if (of(row) && Parser.isSet(row.Name)) return &row;
     }
     return nullptr;
+  }
+
+  // A length as the stock's options take it, checked before the job is
+  // read, in the finest step any job may have; RunExport reads it again
+  // in the job's own.
+  static bool StockLengthTaken(const QString& text, std::int64_t low) {
+    const door::TLengthRead read = door::ReadLength(CoreText(text), {door::kAllSteps.back()});
+    return read.Steps && *read.Steps >= low * door::kAllSteps.back() &&
+           *read.Steps <= kLargestAllowance * door::kAllSteps.back();
+  }
+
+  TCommand ReadExportJob(const QString& output, TExportFormat format, const QString& jobFile) {
+    TExportJob job;
+    job.Output = output;
+    job.Format = format;
+    job.JobFile = jobFile;
+    job.Strict = Parser.isSet(kStrict);
+    for (const TOptionRow& row : Rows) {
+      if (!Parser.isSet(row.Name)) continue;
+      const QString value = ArgumentText(Parser.value(row.Name));
+      if (const auto* text = std::get_if<TJobText>(&row.Sets)) {
+        // A file's name is kept as given, bytes and all (NamesAsGiven.h).
+        job.*(*text) = *text == &TExportJob::StockList ? Parser.value(row.Name) : value;
+      } else if (std::holds_alternative<TWastePercent>(row.Sets)) {
+        const QByteArray bytes = value.toUtf8();
+        const auto percent = door::TryFieldTextToInt(CoreView(bytes));
+        if (!percent || *percent < 0 || *percent > kMostWaste) {
+          return Usage(QStringLiteral("--%1 must be a whole number from 0 to %2.")
+                           .arg(row.Name)
+                           .arg(kMostWaste));
+        }
+        job.WastePercent = *percent;
+      }
+    }
+    const bool stockList = Parser.isSet(kStockList);
+    if (stockList && SheetFormatOfName(ArgumentText(job.StockList)) != TExportFormat::Csv) {
+      return Usage(QStringLiteral("The stock list must end in .csv."));
+    }
+    if (Parser.isSet(kStockLength) && !stockList) {
+      return Usage(QStringLiteral("--%1 is taken with --%2 only.").arg(kStockLength, kStockList));
+    }
+    if (Parser.isSet(kKerf) && !Parser.isSet(kStockLength)) {
+      return Usage(QStringLiteral("--%1 is taken with --%2 only.").arg(kKerf, kStockLength));
+    }
+    if (Parser.isSet(kStockLength) && !StockLengthTaken(job.StockLength, 1)) {
+      return Usage(QStringLiteral("--%1 must be a length from 1 to %2.")
+                       .arg(kStockLength)
+                       .arg(kLargestAllowance));
+    }
+    if (Parser.isSet(kKerf) && !StockLengthTaken(job.Kerf, 0)) {
+      return Usage(
+          QStringLiteral("--%1 must be a length from 0 to %2.").arg(kKerf).arg(kLargestAllowance));
+    }
+    return job;
   }
 
   TCommand ReadExportDoor(const QString& output, TExportFormat format) {
     TExportDoor door;
     door.Output = output;
     door.Format = format;
+    door.Strict = Parser.isSet(kStrict);
     std::vector<std::pair<TDetailField, std::string>> detailTexts;
     std::vector<std::tuple<const TConstructionPart*, std::string, const TOptionRow*>> parts;
     for (const TOptionRow& row : Rows) {
@@ -497,12 +612,15 @@ class TReading {
         parts.emplace_back(part, CoreText(value), &row);
       }
     }
-    door.Details = door::ReadDetails([&](TDetailField field) -> std::optional<std::string> {
-                     for (const auto& [given, text] : detailTexts) {
-                       if (given == field) return text;
-                     }
-                     return std::nullopt;
-                   }, StartDetails()).Details;
+    door.Details = door::ReadDetails(
+                       [&](TDetailField field) -> std::optional<std::string> {
+                         for (const auto& [given, text] : detailTexts) {
+                           if (given == field) return text;
+                         }
+                         return std::nullopt;
+                       },
+                       StartDetails())
+                       .Details;
     for (const auto& [part, text, row] : parts) {
       if (!part->Set(door.Details, text)) {
         return Usage(QStringLiteral("--%1 must be %2.").arg(row->Name, part->MustBe));

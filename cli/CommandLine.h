@@ -17,6 +17,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "InitialDoor.h"
@@ -40,13 +42,22 @@ struct TExportDoor {
   QString MullionW = QString::number(door::kInitialDoor.MullionW);
   int SectionIndex = door::kInitialDoor.Frames - 1;  // as the radio group's: sections - 1
   door::TDrawingDetails Details;
+  // A piece that cannot be cut fails the export instead of a warning.
+  bool Strict = false;
 };
 
-// A whole job's sheets (PDF), or its cut list (CSV).
+// A whole job's sheets (PDF), or its cut list (CSV), and its stock list.
 struct TExportJob {
-  QString Output;  // as given, as JobFile is
+  QString Output;  // as given, as JobFile is; empty for the stock list alone
   door::TExportFormat Format = door::TExportFormat::Pdf;
   QString JobFile;
+  QString StockList;  // the stock list's CSV, empty when not asked for
+  // As given: lengths in the job's unit and step, which are known only
+  // once the job is read. Empty when not given: no cutting plan.
+  QString StockLength;
+  QString Kerf;
+  std::optional<std::int32_t> WastePercent;  // over the job's own
+  bool Strict = false;
 };
 
 // Help, the version or a usage mistake: the text goes to standard output

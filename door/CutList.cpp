@@ -6,29 +6,40 @@
 namespace door {
 namespace {
 
-TCutPiece Piece(std::string name, std::int64_t quantity, std::int64_t length, std::int64_t width,
-                std::int64_t lengthAdded, std::int64_t widthAdded, const TTimber& timber) {
-  return {std::move(name),           quantity,         length + lengthAdded, width + widthAdded,
-          length <= 0 || width <= 0, timber.Thickness, timber.Material};
+// A piece as the door draws it, and as it is cut: its allowances added.
+struct TDrawnPiece {
+  TCutPiece Cut;
+  std::int64_t Length = 0, Width = 0;  // as drawn
+  bool Infill = false;
+};
+
+TDrawnPiece Piece(std::string name, std::int64_t quantity, std::int64_t length, std::int64_t width,
+                  std::int64_t lengthAdded, std::int64_t widthAdded, const TTimber& timber,
+                  bool infill = false) {
+  return {{std::move(name), quantity, length + lengthAdded, width + widthAdded,
+           length <= 0 || width <= 0, timber.Thickness, timber.Material},
+          length,
+          width,
+          infill};
 }
 
 // One piece per opening of a row, with its allowance on each side and its
 // timber when it is a panel; MergeCutPieces adds up the equal ones.
-void AddOpenings(std::vector<TCutPiece>& pieces, bool upper, TInfill infill, const TBuiltDoor& door,
-                 const TAllowances& allowances, const TConstruction& construction) {
+void AddOpenings(std::vector<TDrawnPiece>& pieces, bool upper, TInfill infill,
+                 const TBuiltDoor& door, const TAllowances& allowances,
+                 const TConstruction& construction) {
   const std::int64_t sides = 2 * (infill == TInfill::Glass ? allowances.Glass : allowances.Panel);
   const TTimber none;
   const TTimber& timber = infill == TInfill::Panel ? construction.Panels : none;
   const std::int64_t height = upper ? door.UpperH : door.LowerH;
   for (const std::int64_t width : door.OpeningW) {
-    pieces.push_back(Piece(OpeningName(upper, infill), 1, height, width, sides, sides, timber));
+    pieces.push_back(
+        Piece(OpeningName(upper, infill), 1, height, width, sides, sides, timber, true));
   }
 }
 
-}  // namespace
-
-std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& allowances,
-                                   const TConstruction& construction) {
+std::vector<TDrawnPiece> DrawnPieces(const TDoorSpec& spec, const TAllowances& allowances,
+                                     const TConstruction& construction) {
   const TBuiltDoor door = BuildDoor(spec, construction);
   const std::int64_t doorH = spec.DoorH;
   const std::int64_t muntins = std::int64_t{spec.Frames} - 1;
@@ -37,7 +48,7 @@ std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& all
   const std::int64_t betweenStiles = std::int64_t{spec.DoorW} - door.LeftStileW - door.RightStileW;
   const TTimber& frame = construction.Frame;
 
-  std::vector<TCutPiece> pieces{
+  std::vector<TDrawnPiece> pieces{
       Piece("Stile", 1, doorH, door.LeftStileW, horns, 0, frame),
       Piece("Stile", 1, doorH, door.RightStileW, horns, 0, frame),
       Piece("Top rail", 1, betweenStiles, door.TopRailW, joints, 0, frame),
@@ -60,7 +71,50 @@ std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& all
   }
   AddOpenings(pieces, true, construction.Upper, door, allowances, construction);
   AddOpenings(pieces, false, construction.Lower, door, allowances, construction);
+  return pieces;
+}
+
+// "-10 high", "0 wide", "-10 high and 0 wide".
+std::string SizesText(const TImpossiblePiece& piece, TLengthFormat format) {
+  std::string text;
+  if (piece.Length <= 0) {
+    text = LengthText(piece.Length, format) + (piece.Infill ? " high" : " long");
+  }
+  if (piece.Width <= 0) {
+    text += (text.empty() ? "" : " and ") + LengthText(piece.Width, format) + " wide";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<TCutPiece> MakeCutList(const TDoorSpec& spec, const TAllowances& allowances,
+                                   const TConstruction& construction) {
+  std::vector<TCutPiece> pieces;
+  for (TDrawnPiece& piece : DrawnPieces(spec, allowances, construction)) {
+    pieces.push_back(std::move(piece.Cut));
+  }
   return MergeCutPieces(pieces);
+}
+
+std::vector<TImpossiblePiece> ImpossiblePieces(const TDoorSpec& spec, const TAllowances& allowances,
+                                               const TConstruction& construction) {
+  std::vector<TImpossiblePiece> impossible;
+  for (const TDrawnPiece& piece : DrawnPieces(spec, allowances, construction)) {
+    if (piece.Cut.Quantity == 0 || !CannotBeCut(piece.Cut)) continue;
+    const bool asDrawn = piece.Cut.AsDrawnEmpty;
+    TImpossiblePiece row{piece.Cut.Name, asDrawn ? piece.Length : piece.Cut.Length,
+                         asDrawn ? piece.Width : piece.Cut.Width, asDrawn, piece.Infill};
+    if (std::find(impossible.begin(), impossible.end(), row) == impossible.end()) {
+      impossible.push_back(std::move(row));
+    }
+  }
+  return impossible;
+}
+
+std::string ImpossiblePieceText(const TImpossiblePiece& piece, TLengthFormat format) {
+  return piece.Name + " is " + SizesText(piece, format) +
+         (piece.AsDrawn ? "" : " with its allowances") + ": it cannot be cut";
 }
 
 std::vector<TCutPiece> MergeCutPieces(const std::vector<TCutPiece>& pieces) {
@@ -82,5 +136,15 @@ std::vector<TCutPiece> MergeCutPieces(const std::vector<TCutPiece>& pieces) {
 }
 
 bool HasTimber(const TCutPiece& piece) { return piece.Thickness != 0 || !piece.Material.empty(); }
+
+bool CannotBeCut(const TCutPiece& piece) {
+  return piece.AsDrawnEmpty || piece.Length <= 0 || piece.Width <= 0;
+}
+
+std::string_view CutNote(const TCutPiece& piece) {
+  if (piece.AsDrawnEmpty) return "zero or negative as drawn";
+  if (CannotBeCut(piece)) return "zero or negative with its allowances";
+  return {};
+}
 
 }  // namespace door

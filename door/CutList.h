@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Construction.h"
 #include "DoorSpec.h"
+#include "Length.h"
 
 namespace door {
 
@@ -61,6 +63,39 @@ std::vector<TCutPiece> MergeCutPieces(const std::vector<TCutPiece>& pieces);
 // Whether a piece names a timber, so a list's timber columns have
 // something to say.
 bool HasTimber(const TCutPiece& piece);
+
+// Whether a piece cannot be cut: empty as drawn, or zero or negative once
+// its allowances are added (a glass's clearance larger than the glass).
+// Such a piece is listed as any other but counted in no total, and what
+// goes out of the program says so.
+bool CannotBeCut(const TCutPiece& piece);
+
+// Why a piece cannot be cut, for a list's Note column: "zero or negative
+// as drawn", "zero or negative with its allowances"; empty for a piece
+// that can be.
+std::string_view CutNote(const TCutPiece& piece);
+
+// A piece of one door that cannot be cut, with the sizes that make it so:
+// as drawn when it is empty as drawn, else with its allowances. An
+// opening's, a panel's or a glass's length is its height.
+struct TImpossiblePiece {
+  std::string Name;
+  std::int64_t Length = 0;
+  std::int64_t Width = 0;
+  bool AsDrawn = true;
+  bool Infill = false;  // an opening, a panel or a glass
+  friend bool operator==(const TImpossiblePiece&, const TImpossiblePiece&) = default;
+};
+
+// The door's pieces that cannot be cut, in the cut list's order, equal
+// ones once. Empty for every door whose pieces can all be cut.
+std::vector<TImpossiblePiece> ImpossiblePieces(const TDoorSpec& spec, const TAllowances& allowances,
+                                               const TConstruction& construction = {});
+
+// "Lower opening is -10 high: it cannot be cut", "Stile is 0 wide: it
+// cannot be cut", "Upper glass is -4 wide with its allowances: it cannot
+// be cut": the sizes that are zero or negative, in `format`.
+std::string ImpossiblePieceText(const TImpossiblePiece& piece, TLengthFormat format);
 
 // The width of the right stile as the picture draws it: the mullion width
 // plus what dividing the width into the sections leaves (negative when the

@@ -16,8 +16,11 @@ std::string CsvField(std::string_view text) {
 
 std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view unit,
                        TLengthFormat format) {
-  const bool timber = std::any_of(pieces.begin(), pieces.end(), HasTimber);
-  std::string csv = timber ? "Piece,Quantity,Length,Width,Unit,Thickness,Material\r\n"
+  // A note needs the timber's columns before it, empty or not.
+  const bool timber = std::any_of(pieces.begin(), pieces.end(), [](const TCutPiece& piece) {
+    return HasTimber(piece) || !CutNote(piece).empty();
+  });
+  std::string csv = timber ? "Piece,Quantity,Length,Width,Unit,Thickness,Material,Note\r\n"
                            : "Piece,Quantity,Length,Width,Unit\r\n";
   const std::string unitField = CsvField(unit);
   for (const TCutPiece& piece : pieces) {
@@ -26,7 +29,7 @@ std::string CutListCsv(const std::vector<TCutPiece>& pieces, std::string_view un
            unitField;
     if (timber) {
       csv += ',' + (piece.Thickness != 0 ? LengthCsvText(piece.Thickness, format) : std::string()) +
-             ',' + CsvField(piece.Material);
+             ',' + CsvField(piece.Material) + ',' + std::string(CutNote(piece));
     }
     csv += "\r\n";
   }

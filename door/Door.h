@@ -26,10 +26,15 @@
 // counts of a step (Length.h: inches to 1/16 or 1/32, written as reduced
 // fractions), so the arithmetic is exact; the scales are metric or inch
 // ones (DrawingScale). ExportTarget names the file. A TJob holds the doors
-// of an order (Job.h), MakeJobCutList its pieces and LayoutJobCutList its
-// cut list's sheets (JobSheets.h); CheckDoorSpec is the checks alone, for
-// doors read from elsewhere than the fields. Bounds.h holds the largest
-// values every front end takes.
+// of an order (Job.h), each with its own construction; MakeJobCutList its
+// pieces, which go by stock, marked and totalled (JobStock.h), with a
+// first-fit cutting plan from stock lengths (CuttingPlan.h), a stock list
+// for the timber yard (StockList.h) and LayoutJobCutList its cut list's
+// sheets (JobSheets.h). A piece that cannot be cut (ImpossiblePieces, in
+// CutList.h) is drawn and listed as it is, and said so wherever it goes
+// out. CheckDoorSpec is the checks alone, for doors read from elsewhere
+// than the fields. Bounds.h holds the largest values every front end
+// takes.
 
 #include "Bounds.h"
 #include "Construction.h"
@@ -37,6 +42,7 @@
 #include "CutList.h"
 #include "CutListCsv.h"
 #include "DetailTexts.h"
+#include "CuttingPlan.h"
 #include "DoorChecks.h"
 #include "DoorPicture.h"
 #include "DoorSpec.h"
@@ -51,8 +57,10 @@
 #include "JobCutList.h"
 #include "JobSheets.h"
 #include "Length.h"
+#include "JobStock.h"
 #include "PictureSurface.h"
 #include "RasterSurface.h"
 #include "ReadDoorSpec.h"
 #include "Sheet.h"
 #include "ShopDrawing.h"
+#include "StockList.h"

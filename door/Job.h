@@ -28,6 +28,9 @@ struct TJob {
   // sheet names its own door.
   TDrawingDetails Details;
   std::vector<TJobDoor> Doors;
+  // Added to the running length of each stock the cut list totals, in
+  // percent, 0 to 100: what the workshop orders beyond what it cuts.
+  std::int32_t WastePercent = 0;
   friend bool operator==(const TJob&, const TJob&) = default;
 };
 

@@ -15,6 +15,7 @@ namespace door {
 struct TJobCutPiece {
   TCutPiece Piece;                 // Quantity over the whole job
   std::vector<std::string> Doors;  // in the job's order, each once
+  std::string Mark{};              // given in the stock's order (JobStock.h)
   friend bool operator==(const TJobCutPiece&, const TJobCutPiece&) = default;
 };
 

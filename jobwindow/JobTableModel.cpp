@@ -14,6 +14,7 @@
 #include "Construction.h"
 #include "CoreText.h"
 #include "FieldConversion.h"
+#include "ImpossiblePieces.h"
 #include "ReadDoorSpec.h"
 
 namespace {
@@ -190,6 +191,9 @@ int TJobTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TJobTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (index.column() == Reference) {
+    if (const auto marked = ImpossibleMark(index.row(), role)) return *marked;
+  }
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   const door::TJobDoor& door = Job_.Doors[static_cast<std::size_t>(index.row())];
   const door::TDoorSpec& spec = door.Spec;
@@ -223,6 +227,15 @@ QVariant TJobTableModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+std::optional<QVariant> TJobTableModel::ImpossibleMark(int row, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return std::nullopt;
+  const door::TJobDoor& door = Job_.Doors[static_cast<std::size_t>(row)];
+  const QStringList pieces = ImpossiblePieceTexts(Job_, door);
+  if (pieces.isEmpty()) return std::nullopt;
+  if (role == Qt::DisplayRole) return QtText(door.Reference) + QStringLiteral(" *");
+  return QStringLiteral("Pieces that cannot be cut:\n") + pieces.join(u'\n');
 }
 
 QVariant TJobTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

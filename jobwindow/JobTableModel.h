@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "Job.h"
 
@@ -84,6 +85,9 @@ class TJobTableModel final : public QAbstractTableModel {
   bool EditSpec(int row, int column, const QString& typed);
   bool EditQuantity(int row, const QString& typed);
   void Changed(int row);
+  // A door with pieces that cannot be cut: its reference marked "*" as
+  // shown, and a tooltip naming the pieces; nothing for any other.
+  std::optional<QVariant> ImpossibleMark(int row, int role) const;
 
   door::TJob Job_;
 };

@@ -29,12 +29,14 @@
 #include "CoreText.h"
 #include "DrawingDetailsDialog.h"
 #include "ExportFileTypes.h"
+#include "ImpossiblePieces.h"
 #include "JobFile.h"
 #include "JobTableModel.h"
 #include "LocalePaper.h"
 #include "ModalMessage.h"
 #include "RecentJobs.h"
 #include "SheetExport.h"
+#include "StockListAction.h"
 
 namespace {
 
@@ -160,6 +162,7 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   file->addActions({SaveAction, SaveAsAction});
   file->addSeparator();
   file->addActions({ExportJobAction, PrintJobAction});
+  AddStockListAction(*this, *file);
   file->addSeparator();
   file->addAction(JobDetailsAction);
   file->addSeparator();
@@ -408,6 +411,7 @@ bool TJobWindow::SaveAs() {
 }
 
 void TJobWindow::ExportJob() {
+  if (!MayExportImpossiblePieces(this, Job())) return;
   QFileDialog dialog(this, QStringLiteral("Export Job"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(

@@ -12,15 +12,17 @@
 
 #include "CoreText.h"
 #include "CutListCsv.h"
-#include "DoorSummary.h"
 #include "DatedToday.h"
+#include "DoorSummary.h"
 #include "JobCutList.h"
 #include "JobSheets.h"
+#include "JobStock.h"
 #include "SaveThrough.h"
 #include "ShopDrawingPainter.h"
 #include "ShopDrawingPdf.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
+#include "StockList.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ std::optional<QString> WriteSheetPng(QIODevice& output, const door::TSheet& shee
 }
 
 const QString kTitle = QStringLiteral("Door Sketch");
+// As a door's sheet names the program in its title block.
+const std::string kProgram = "Door Sketch " DOORSKETCH_VERSION;
 
 // Titled with the job's name, or where it has none the file's.
 std::optional<QString> WriteJobPdf(QIODevice& output, const door::TJob& job, const QString& title,
@@ -58,7 +62,8 @@ bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPa
   if (job.Doors.empty()) return false;
   // One for the whole job: its doors share most of their texts.
   const door::TTextMeasure measure = SheetTextMeasure();
-  const door::TJobCutListSheets cutList = door::LayoutJobCutList(job, measure);
+  door::TJobCutListSheets cutList = door::LayoutJobCutList(job, measure, kProgram);
+  cutList.Details = DatedToday(cutList.Details);
   const std::int64_t sheets = door::JobSheetCount(job, cutList);
   std::int64_t number = 0;
   for (const door::TJobDoor& door : job.Doors) {
@@ -140,8 +145,8 @@ std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportForm
   if (job.Doors.empty()) return QStringLiteral("the job has no doors");
   if (format == door::TExportFormat::Csv) {
     const std::string csv =
-        door::CutListCsv(door::JobCutPieces(door::MakeJobCutList(job, job.Details.Allowances)),
-                         door::UnitText(job.Details.Unit), door::LengthFormatOf(job.Details));
+        door::JobCutListCsv(door::MakeJobStock(job), door::UnitText(job.Details.Unit),
+                            door::LengthFormatOf(job.Details));
     return SaveThrough(fileName, [&](QIODevice& file) { return WriteBytes(file, csv); });
   }
   if (format != door::TExportFormat::Pdf)
@@ -149,4 +154,10 @@ std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportForm
   const QString title = QFileInfo(fileName).completeBaseName();
   return SaveThrough(fileName,
                      [&](QIODevice& file) { return WriteJobPdf(file, job, title, progress); });
+}
+
+std::optional<QString> WriteStockList(const QString& fileName, const door::TJob& job,
+                                      const std::optional<door::TStockRequest>& plan) {
+  const std::string csv = door::StockListCsv(door::MakeJobStock(job), job.Details, plan);
+  return SaveThrough(fileName, [&](QIODevice& file) { return WriteBytes(file, csv); });
 }

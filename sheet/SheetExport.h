@@ -18,6 +18,7 @@
 #include "ExportName.h"
 #include "Job.h"
 #include "Sheet.h"
+#include "StockList.h"
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -62,6 +63,11 @@ using TJobProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
 // writes nothing and leaves any old file as it was.
 std::optional<QString> WriteJobSheets(const QString& fileName, door::TExportFormat format,
                                       const door::TJob& job, const TJobProgress& progress = {});
+
+// The job's stock list for the timber yard, with its cutting plan when
+// one is asked for (door::StockListCsv).
+std::optional<QString> WriteStockList(const QString& fileName, const door::TJob& job,
+                                      const std::optional<door::TStockRequest>& plan);
 
 // One page of a job: its paper, what is painted on it, in points from the
 // paper's corner, and its place among the job's pages (from 1).

@@ -31,8 +31,9 @@ Qt::Alignment Alignment(door::TAlign align) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void PaintText(QPainter& painter, const door::TSheetText& text) {
-  const QFont font = SheetFont(text.Size);
+void PaintText(QPainter& painter, const door::TSheetText& text, bool bold = false) {
+  QFont font = SheetFont(text.Size);
+  font.setBold(bold);
   painter.setFont(font);
   const double along = text.Vertical ? text.Box.H : text.Box.W;
   const double across = text.Vertical ? text.Box.W : text.Box.H;
@@ -51,18 +52,13 @@ void PaintText(QPainter& painter, const door::TSheetText& text) {
 
 void PaintCutListSheet(QPainter& painter, const door::TJobCutListSheet& sheet) {
   painter.save();
+  painter.setPen(QPen(Qt::black, 0.5));
+  for (const door::TPageLine& line : sheet.Rules) {
+    painter.drawLine(QLineF(Point(line.A), Point(line.B)));
+  }
   painter.setPen(Qt::black);
-  const auto paint = [&](const std::vector<door::TSheetText>& texts, bool bold) {
-    for (const door::TSheetText& text : texts) {
-      QFont font = SheetFont(text.Size);
-      font.setBold(bold);
-      painter.setFont(font);
-      painter.drawText(QRectF(text.Box.X, text.Box.Y, text.Box.W, text.Box.H),
-                       static_cast<int>(Alignment(text.Align).toInt()), QtText(text.Text));
-    }
-  };
-  paint(sheet.Bold, true);
-  paint(sheet.Texts, false);
+  for (const door::TSheetText& text : sheet.Bold) PaintText(painter, text, true);
+  for (const door::TSheetText& text : sheet.Texts) PaintText(painter, text);
   painter.restore();
 }
 

@@ -20,5 +20,5 @@ door::TTextMeasure SheetTextMeasure();
 void PaintSheet(QPainter& painter, const door::TSheet& sheet);
 
 // A job's cut list sheet as the core laid it out, in the same units and
-// typeface: its heading and column heads in bold.
+// typeface: its bold texts in bold, its title block ruled.
 void PaintCutListSheet(QPainter& painter, const door::TJobCutListSheet& sheet);

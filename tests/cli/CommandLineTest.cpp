@@ -4,11 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QStandardPaths>
-#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <variant>
@@ -68,6 +68,7 @@ class TCommandLineTest : public QObject {
  private:
   QTemporaryDir Dir_;
   QString Job_;
+  QString LowJob_;  // a door whose lower openings cannot be cut
 };
 
 void TCommandLineTest::initTestCase() {
@@ -78,6 +79,12 @@ void TCommandLineTest::initTestCase() {
                {"D2", 1, {2000, 900, 1, 400, 30}},
                {"Back", 3, {2100, 1018, 4, 500, 35}}};
   QCOMPARE(jobfile::WriteJobFile(Job_, job), std::nullopt);
+  // The mullion's 35 from 25 up: lower openings -10 high. Its reference
+  // has a line break, which a message shows escaped.
+  LowJob_ = Dir_.filePath(QStringLiteral("low.doorjob"));
+  door::TJob low;
+  low.Doors = {{"D1", 1, {2100, 1018, 2, 500, 35}}, {"Lo\nw", 2, {2100, 1018, 2, 25, 35}}};
+  QCOMPARE(jobfile::WriteJobFile(LowJob_, low), std::nullopt);
 }
 
 void TCommandLineTest::reads_data() {
@@ -124,6 +131,10 @@ void TCommandLineTest::reads_data() {
   QTest::newRow("a job to png") << "--export a.png order.doorjob" << PrintAndExit << 2
                                 << "doorsketch: A job's file to export must end in .pdf or .csv.";
   QTest::newRow("a job's cut list") << "--export a.csv order.doorjob" << ExportJob << 0 << "";
+  QTest::newRow("a job's stock list alone")
+      << "--stock-list s.csv --stock-length 3000 --kerf 3 order.doorjob" << ExportJob << 0 << "";
+  QTest::newRow("strict without export")
+      << "--strict" << PrintAndExit << 2 << "doorsketch: --strict is taken with --export only.";
   QTest::newRow("door value without export")
       << "--width 5" << PrintAndExit << 2 << "doorsketch: --width is taken with --export only.";
   QTest::newRow("two job files") << "a.doorjob b.doorjob" << PrintAndExit << 2
@@ -215,8 +226,12 @@ void TCommandLineTest::constructionAsGiven_data() {
       "--stile-width 95 --top-rail-width 95 --bottom-rail-width 195 --mid-rail-width 170 "
       "--muntin-width 95 --build mid-rail-through --horn 25 --upper panel --lower glass "
       "--material Oak --thickness 44 --panel-thickness 18 --glass-allowance -2",
-      {.Widths = {.LeftStile = 95, .RightStile = 95, .TopRail = 95, .BottomRail = 195,
-                  .MidRail = 170, .Muntin = 95},
+      {.Widths = {.LeftStile = 95,
+                  .RightStile = 95,
+                  .TopRail = 95,
+                  .BottomRail = 195,
+                  .MidRail = 170,
+                  .Muntin = 95},
        .Build = door::TBuild::MidRailThrough,
        .Horn = 25,
        .Upper = door::TInfill::Panel,
@@ -450,6 +465,65 @@ void TCommandLineTest::program_data() {
       << "--export job.png JOB" << 2 << ""
       << "doorsketch: A job's file to export must end in .pdf or .csv.\n*"
       << "";
+  // A piece that cannot be cut is a warning, or with --strict a failure
+  // that writes nothing; for a job, per door, named by its reference.
+  QTest::newRow("a piece that cannot be cut warns and is written")
+      << "--export door.csv --mullion-height 25" << 0 << ""
+      << "doorsketch: warning: Lower opening is -10 high: it cannot be cut\n"
+      << "door.csv";
+  QTest::newRow("strict writes nothing")
+      << "--export door.pdf --mullion-height 25 --strict" << 1 << ""
+      << "doorsketch: Lower opening is -10 high: it cannot be cut\n"
+         "doorsketch: nothing was written (--strict).\n"
+      << "";
+  QTest::newRow("strict on a door that can be cut") << "--export door.pdf --strict" << 0 << ""
+                                                    << ""
+                                                    << "door.pdf";
+  QTest::newRow("a job warns per door")
+      << "--export job.csv LOWJOB" << 0 << ""
+      << "doorsketch: warning: door \u201CLo\\u000aw\u201D: Lower opening is -10 high: it cannot "
+         "be cut\n"
+      << "job.csv";
+  QTest::newRow("a strict job writes nothing")
+      << "--export job.pdf --stock-list stock.csv --strict LOWJOB" << 1 << ""
+      << "doorsketch: door \u201CLo\\u000aw\u201D: Lower opening is -10 high: it cannot be cut\n"
+         "doorsketch: nothing was written (--strict).\n"
+      << "";
+  QTest::newRow("stock list alone") << "--stock-list stock.csv JOB" << 0 << ""
+                                    << ""
+                                    << "stock.csv";
+  QTest::newRow("stock list beside the export")
+      << "--export job.pdf --stock-list stock.csv --stock-length 3000 --kerf 3 --waste 10 JOB" << 0
+      << ""
+      << ""
+      << "job.pdf stock.csv";
+  QTest::newRow("stock list without a job")
+      << "--export door.pdf --stock-list stock.csv" << 2 << ""
+      << "doorsketch: --stock-list is taken with a job file only.\n*"
+      << "";
+  QTest::newRow("stock list of another type") << "--stock-list stock.pdf JOB" << 2 << ""
+                                              << "doorsketch: The stock list must end in .csv.\n*"
+                                              << "";
+  QTest::newRow("stock length without a stock list")
+      << "--export job.pdf --stock-length 3000 JOB" << 2 << ""
+      << "doorsketch: --stock-length is taken with --stock-list only.\n*"
+      << "";
+  QTest::newRow("kerf without a stock length")
+      << "--stock-list stock.csv --kerf 3 JOB" << 2 << ""
+      << "doorsketch: --kerf is taken with --stock-length only.\n*"
+      << "";
+  QTest::newRow("stock length of nothing")
+      << "--stock-list stock.csv --stock-length 0 JOB" << 2 << ""
+      << "doorsketch: --stock-length must be a length from 1 to 1000000.\n*"
+      << "";
+  QTest::newRow("stock length finer than the job's sizes")
+      << "--stock-list stock.csv --stock-length 2999.5 JOB" << 2 << ""
+      << "doorsketch: --stock-length is finer than the job's sizes, in steps of 1.\n"
+      << "";
+  QTest::newRow("waste past a hundred") << "--export job.csv --waste 101 JOB" << 2 << ""
+                                        << "doorsketch: --waste must be a whole number from 0 to "
+                                           "100.\n*"
+                                        << "";
   QTest::newRow("missing job file") << "--export job.pdf missing.doorjob" << 1 << ""
                                     << "Could not open \u201Cmissing.doorjob\u201D: *"
                                     << "";
@@ -473,14 +547,16 @@ void TCommandLineTest::program() {
   for (QString& argument : list) {
     argument.replace(u'_', u' ');
     if (argument == u"JOB") argument = Job_;
+    if (argument == u"LOWJOB") argument = LowJob_;
   }
   const TRun run = RunProgram(list, work.path());
   QCOMPARE(run.Status, status);
   QCOMPARE(QString::fromUtf8(run.Output), output);
   CompareErrors(run.Errors, errors);
   const QStringList files = QDir(work.path()).entryList(QDir::Files);
-  QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
-  if (!written.isEmpty()) QVERIFY(QFileInfo(work.filePath(written)).size() > 0);
+  const QStringList expected = written.split(u' ', Qt::SkipEmptyParts);
+  QCOMPARE(files, expected);
+  for (const QString& file : expected) QVERIFY(QFileInfo(work.filePath(file)).size() > 0);
 }
 
 void TCommandLineTest::programExportsAJob() {
@@ -503,15 +579,33 @@ void TCommandLineTest::programExportsAJob() {
   QVERIFY(pages[3].contains(QStringLiteral("Cut list of the job: sheet 4 of 4")));
   QVERIFY(pages[3].contains(QStringLiteral("D1, Back")));
 
-  // The job's cut list as CSV: the left stiles of D1 (2 off) and Back (3
-  // off) are one row of five.
+  // The job's cut list as CSV, by stock: D2's stiles, 30 wide, first;
+  // then the left stiles of D1 (2 off) and Back (3 off), one row of five.
   const TRun csv =
       RunProgram({QStringLiteral("--export"), QStringLiteral("job.csv"), Job_}, work.path());
   QCOMPARE(csv.Status, 0);
   QFile file(work.filePath(QStringLiteral("job.csv")));
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
-  QVERIFY(text.startsWith("Piece,Quantity,Length,Width,Unit\r\nStile,5,2100,35,\r\n"));
+  QVERIFY2(text.startsWith("Piece,Quantity,Length,Width,Unit,Thickness,Material,Note,Doors,Mark\r\n"
+                           "Stile,2,2000,30,,,,,D2,S1\r\n"),
+           text.constData());
+  QVERIFY2(text.contains("\r\nStile,5,2100,35,,,,,\"D1, Back\",S2\r\n"), text.constData());
+
+  // Its stock list, with a plan: the groups, then the cuts.
+  const TRun stock = RunProgram({QStringLiteral("--stock-list"), QStringLiteral("stock.csv"),
+                                 QStringLiteral("--stock-length"), QStringLiteral("3000"), Job_},
+                                work.path());
+  QCOMPARE(stock.Status, 0);
+  QFile list(work.filePath(QStringLiteral("stock.csv")));
+  QVERIFY(list.open(QIODevice::ReadOnly));
+  const QByteArray rows = list.readAll();
+  QVERIFY2(rows.startsWith("Material,Thickness,Width,Pieces,Running length,With waste,Unit,"
+                           "Volume,Volume unit,Stock lengths\r\n,,30,"),
+           rows.constData());
+  QVERIFY2(rows.contains("\r\n\r\nMaterial,Thickness,Width,Stock length,Kerf,Stock lengths,"
+                         "Cuts from each,Offcut,Unit,Note\r\n,,30,3000,0,"),
+           rows.constData());
 }
 
 // A job's export says how far it has come on a terminal, where a person
@@ -528,8 +622,8 @@ void TCommandLineTest::progressOnATerminalOnly() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);
-  const QString command = QStringLiteral("'%1' --export job.pdf '%2'")
-                              .arg(QStringLiteral(DOORSKETCH_PROGRAM), Job_);
+  const QString command =
+      QStringLiteral("'%1' --export job.pdf '%2'").arg(QStringLiteral(DOORSKETCH_PROGRAM), Job_);
   process.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
   QVERIFY(process.waitForFinished(60000));
   QCOMPARE(process.exitCode(), 0);

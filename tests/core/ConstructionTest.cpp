@@ -393,23 +393,23 @@ std::vector<TNotesCase> NotesCases() {
 INSTANTIATE_TEST_SUITE_P(Doors, ConstructionNotesOf, ::testing::ValuesIn(NotesCases()),
                          doortest::TRowName{});
 
-// The two timber columns come after the five, only when a piece names a
-// timber; a piece without has them empty, a material with a comma is
-// quoted.
+// The two timber columns and the note come after the five, only when a
+// piece names a timber (or one cannot be cut); a piece without has them
+// empty, a material with a comma is quoted.
 TEST(ConstructionCsv, TimberColumnsFollowTheFiveWhenAPieceHasTimber) {
   TConstruction glazed = PanelledDoor(TBuild::MuntinsThrough);
   glazed.Upper = TInfill::Glass;
   glazed.Frame.Material = "Sapele, FSC";
   EXPECT_EQ(CutListCsv(MakeCutList(kDoor, kTenons30Panels10, glazed), "mm"),
-            "Piece,Quantity,Length,Width,Unit,Thickness,Material\r\n"
-            "Stile,1,2090,95,mm,45,\"Sapele, FSC\"\r\n"
-            "Stile,1,2090,96,mm,45,\"Sapele, FSC\"\r\n"
-            "Top rail,1,695,95,mm,45,\"Sapele, FSC\"\r\n"
-            "Bottom rail,1,695,195,mm,45,\"Sapele, FSC\"\r\n"
-            "Vertical mullion,1,1810,95,mm,45,\"Sapele, FSC\"\r\n"
-            "Horizontal mullion,2,330,170,mm,45,\"Sapele, FSC\"\r\n"
-            "Upper glass,2,825,270,mm,,\r\n"
-            "Lower panel,2,775,290,mm,18,Oak\r\n");
+            "Piece,Quantity,Length,Width,Unit,Thickness,Material,Note\r\n"
+            "Stile,1,2090,95,mm,45,\"Sapele, FSC\",\r\n"
+            "Stile,1,2090,96,mm,45,\"Sapele, FSC\",\r\n"
+            "Top rail,1,695,95,mm,45,\"Sapele, FSC\",\r\n"
+            "Bottom rail,1,695,195,mm,45,\"Sapele, FSC\",\r\n"
+            "Vertical mullion,1,1810,95,mm,45,\"Sapele, FSC\",\r\n"
+            "Horizontal mullion,2,330,170,mm,45,\"Sapele, FSC\",\r\n"
+            "Upper glass,2,825,270,mm,,,\r\n"
+            "Lower panel,2,775,290,mm,18,Oak,\r\n");
 }
 
 // The sheet's table names each piece's timber in two columns more, only

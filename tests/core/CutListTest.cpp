@@ -157,10 +157,79 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldOf,
                                            TFieldCase{"utf8_as_it_is", "T\xC3\xBCr", "T\xC3\xBCr"}),
                          doortest::TRowName{});
 
+// A piece that cannot be cut brings the timber's columns and the note,
+// which says why.
 TEST(CutListCsv, NegativeSizesKeepTheirMinusAndNoUnitIsAnEmptyField) {
   EXPECT_EQ(CutListCsv({{"Lower opening", 2, -15, 456, true}}, ""),
-            "Piece,Quantity,Length,Width,Unit\r\nLower opening,2,-15,456,\r\n");
+            "Piece,Quantity,Length,Width,Unit,Thickness,Material,Note\r\n"
+            "Lower opening,2,-15,456,,,,zero or negative as drawn\r\n");
 }
+
+// The pieces that cannot be cut, with the sizes that make it so, as drawn
+// or with their allowances; a door whose pieces can all be cut has none.
+struct TImpossibleCase {
+  const char* Name;
+  TDoorSpec Spec;
+  TAllowances Allowances;
+  TConstruction Construction;
+  std::vector<std::string> Texts;
+};
+
+class ImpossiblePiecesOf : public ::testing::TestWithParam<TImpossibleCase> {};
+
+TEST_P(ImpossiblePiecesOf, SayWhichSizesCannotBeCut) {
+  const TImpossibleCase& row = GetParam();
+  std::vector<std::string> texts;
+  for (const TImpossiblePiece& piece :
+       ImpossiblePieces(row.Spec, row.Allowances, row.Construction)) {
+    texts.push_back(ImpossiblePieceText(piece, {}));
+  }
+  EXPECT_EQ(texts, row.Texts);
+  // The cut list marks the same pieces, and says why in its note.
+  std::size_t marked = 0;
+  for (const TCutPiece& piece : MakeCutList(row.Spec, row.Allowances, row.Construction)) {
+    marked += CannotBeCut(piece) ? 1u : 0u;
+    EXPECT_EQ(CannotBeCut(piece), !CutNote(piece).empty()) << piece.Name;
+  }
+  EXPECT_EQ(marked, texts.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, ImpossiblePiecesOf,
+    ::testing::Values(TImpossibleCase{"initial_door", kInitialDoor, {}, {}, {}},
+                      // The mullion's 35 from 25 up: the lower openings -10 high, however
+                      // deep their grooves.
+                      TImpossibleCase{"lower_openings_negative",
+                                      {2100, 1018, 2, 25, 35},
+                                      {.Panel = 8},
+                                      {},
+                                      {"Lower opening is -10 high: it cannot be cut"}},
+                      // Four sections of 35 in 150: (150 - 5 x 35) / 4 = -6 wide (as
+                      // the division truncates), the right stile 150 - 4 x 29 = 34; the
+                      // mid rails -6 long, the openings -6 wide.
+                      TImpossibleCase{"narrow_door_of_four",
+                                      {2100, 150, 4, 500, 35},
+                                      {},
+                                      {},
+                                      {"Horizontal mullion is -6 long: it cannot be cut",
+                                       "Upper opening is -6 wide: it cannot be cut",
+                                       "Lower opening is -6 wide: it cannot be cut"}},
+                      // Both sizes gone: the lower openings of that door 0 high too.
+                      TImpossibleCase{"high_and_wide",
+                                      {2100, 150, 4, 35, 35},
+                                      {},
+                                      {},
+                                      {"Horizontal mullion is -6 long: it cannot be cut",
+                                       "Upper opening is -6 wide: it cannot be cut",
+                                       "Lower opening is 0 high and -6 wide: it cannot be cut"}},
+                      // A clearance of 240 on each side of glass 456 wide: -24 once cut.
+                      TImpossibleCase{
+                          "glass_clearance_larger_than_the_glass",
+                          kInitialDoor,
+                          {.Glass = -240},
+                          {.Upper = TInfill::Glass},
+                          {"Upper glass is -24 wide with its allowances: it cannot be cut"}}),
+    doortest::TRowName{});
 
 }  // namespace
 }  // namespace door

@@ -10,6 +10,7 @@
 #include "DrawingScale.h"
 #include "JobCutList.h"
 #include "JobSheets.h"
+#include "JobStock.h"
 #include "RowName.h"
 #include "Sheet.h"
 #include "SheetOverlaps.h"
@@ -186,17 +187,17 @@ const std::vector<std::vector<std::string>> kHandWorkedCutList = {
 
 // The same in decimal inches, exactly.
 const std::string kHandWorkedCsv =
-    "Piece,Quantity,Length,Width,Unit,Thickness,Material\r\n"
-    "Stile,2,83,4.5,in,1.75,Oak\r\n"
-    "Top rail,1,25.5,2.1875,in,1.75,Oak\r\n"
-    "Bottom rail,1,25.5,2.1875,in,1.75,Oak\r\n"
-    "Vertical mullion,1,78.125,2.1875,in,1.75,Oak\r\n"
-    "Horizontal mullion,1,12.9375,2.1875,in,1.75,Oak\r\n"
-    "Horizontal mullion,1,12.875,2.1875,in,1.75,Oak\r\n"
-    "Upper opening,1,40.375,11.1875,in,,\r\n"
-    "Upper opening,1,40.375,11.125,in,,\r\n"
-    "Lower opening,1,34.5625,11.1875,in,,\r\n"
-    "Lower opening,1,34.5625,11.125,in,,\r\n";
+    "Piece,Quantity,Length,Width,Unit,Thickness,Material,Note\r\n"
+    "Stile,2,83,4.5,in,1.75,Oak,\r\n"
+    "Top rail,1,25.5,2.1875,in,1.75,Oak,\r\n"
+    "Bottom rail,1,25.5,2.1875,in,1.75,Oak,\r\n"
+    "Vertical mullion,1,78.125,2.1875,in,1.75,Oak,\r\n"
+    "Horizontal mullion,1,12.9375,2.1875,in,1.75,Oak,\r\n"
+    "Horizontal mullion,1,12.875,2.1875,in,1.75,Oak,\r\n"
+    "Upper opening,1,40.375,11.1875,in,,,\r\n"
+    "Upper opening,1,40.375,11.125,in,,,\r\n"
+    "Lower opening,1,34.5625,11.1875,in,,,\r\n"
+    "Lower opening,1,34.5625,11.125,in,,,\r\n";
 
 TJob HandWorkedJob() {
   const TDrawingDetails details = HandWorkedDetails();
@@ -268,16 +269,23 @@ TEST(HandWorkedInchDoor, CutListRowsReadAsReducedFractionsOnEverySheet) {
   }
   EXPECT_EQ(rows, kHandWorkedCutList);
 
-  // The job's own sheet: the cells that are not empty, then the door.
+  // The job's own sheet, by stock: each piece's name, quantity and sizes
+  // as the door's table has them, in another order.
   const TJobCutListSheets cutList = LayoutJobCutList(HandWorkedJob(), FixedAdvanceMeasure());
-  std::vector<std::string> expected;
+  const std::vector<std::string> texts = TextsOf(JobCutListSheet(cutList, 0, 2, 2).Texts);
+  std::vector<std::vector<std::string>> expected, onTheJobs;
   for (std::size_t r = 1; r < kHandWorkedCutList.size(); ++r) {
-    for (const std::string& cell : kHandWorkedCutList[r]) {
-      if (!cell.empty()) expected.push_back(cell);
-    }
-    expected.push_back("D1");
+    expected.emplace_back(kHandWorkedCutList[r].begin(), kHandWorkedCutList[r].begin() + 4);
   }
-  EXPECT_EQ(TextsOf(JobCutListSheet(cutList, 0, 2, 2).Texts), expected);
+  for (const TJobCutListSheets::TLine& line : cutList.Lines) {
+    if (line.Kind != TJobCutListSheets::TLine::TKind::Piece) continue;
+    const auto mark = std::find(texts.begin(), texts.end(), cutList.Stock.Rows[line.Piece].Mark);
+    ASSERT_LT(mark + 4, texts.end());
+    onTheJobs.emplace_back(mark + 1, mark + 5);
+  }
+  std::sort(expected.begin(), expected.end());
+  std::sort(onTheJobs.begin(), onTheJobs.end());
+  EXPECT_EQ(onTheJobs, expected);
 }
 
 TEST(HandWorkedInchDoor, CsvReadsAsExactDecimalInches) {
@@ -288,6 +296,9 @@ TEST(HandWorkedInchDoor, CsvReadsAsExactDecimalInches) {
   EXPECT_EQ(CutListCsv(JobCutPieces(MakeJobCutList(job, job.Details.Allowances)), "in",
                        LengthFormatOf(job.Details)),
             kHandWorkedCsv);
+  // The job's own, by stock, with its doors and marks.
+  const std::string jobCsv = JobCutListCsv(MakeJobStock(job), "in", LengthFormatOf(job.Details));
+  EXPECT_NE(jobCsv.find("\r\nStile,2,83,4.5,in,1.75,Oak,,D1,S1\r\n"), std::string::npos) << jobCsv;
 }
 
 // An 80 x 32 inch door, two sections, 2 inch members, the mullion 36 up,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,11 @@ TBox Inset(const TBox& box) {
 }
 
 // With FixedAdvanceMeasure a line is 9.6 pt and the doors column 0.38 of
-// the printable width: 40 characters on A4, 74 lines to a sheet (111 on
-// A3).
+// the printable width: 40 characters on A4. The title block below the
+// list is nine rows of 14.4 pt and the program's of 12, 141.6 pt, with a
+// line's gap above it: 59 lines to a sheet of A4 (95 on A3). Each group of
+// stock takes three lines beside its pieces': its heading, its total and
+// a blank.
 struct TCutListSheetsCase {
   const char* Name;
   TJob Job;
@@ -57,13 +61,20 @@ struct TCutListSheetsCase {
 class JobCutListSheets : public ::testing::TestWithParam<TCutListSheetsCase> {};
 
 TEST_P(JobCutListSheets, LinesWrapAndContinueWithoutOverlapping) {
+  using TKind = TJobCutListSheets::TLine::TKind;
   const TCutListSheetsCase& row = GetParam();
   const TTextMeasure measure = FixedAdvanceMeasure();
   const TJobCutListSheets sheets = LayoutJobCutList(row.Job, measure);
   EXPECT_EQ(sheets.LinesPerSheet, row.LinesPerSheet);
   EXPECT_EQ(sheets.Lines.size(), row.Lines);
-  std::size_t firstPieceLines = 0;
-  for (const auto& line : sheets.Lines) firstPieceLines += line.Piece == 0 ? 1 : 0;
+  const auto ofAPiece = [](const TJobCutListSheets::TLine& line) {
+    return line.Kind == TKind::Piece || line.Kind == TKind::Doors;
+  };
+  std::size_t firstPieceLines = 0, pieceLines = 0;
+  for (const auto& line : sheets.Lines) {
+    firstPieceLines += ofAPiece(line) && line.Piece == 0 ? 1u : 0u;
+    pieceLines += ofAPiece(line) ? 1u : 0u;
+  }
   EXPECT_EQ(firstPieceLines, row.LinesOfFirstPiece);
   EXPECT_EQ(sheets.Sheets(), row.Sheets);
 
@@ -71,18 +82,14 @@ TEST_P(JobCutListSheets, LinesWrapAndContinueWithoutOverlapping) {
   // carrying its cells.
   std::string doors;
   for (const auto& line : sheets.Lines) {
-    if (line.Piece != 0) continue;
-    doors += (doors.empty() ? "" : " ") + line.Doors;
+    if (!ofAPiece(line) || line.Piece != 0) continue;
+    doors += (doors.empty() ? "" : " ") + line.Text;
   }
-  std::string expected;
-  for (const std::string& reference :
-       sheets.List.empty() ? std::vector<std::string>() : sheets.List[0].Doors) {
-    expected += (expected.empty() ? "" : ", ") + reference;
-  }
-  EXPECT_EQ(doors, expected);
+  EXPECT_EQ(doors, sheets.Stock.Rows.empty() ? "" : JoinedDoors(sheets.Stock.Rows[0].Doors));
 
-  // Every sheet's texts inside the margins, none over another, each with
-  // the room it needs; the lines of all sheets are every line once.
+  // Every sheet's texts inside the margins, none over another (the title
+  // block's included), each with the room it needs unless it is cut
+  // short; the lines of all sheets are every line once.
   std::size_t painted = 0;
   const std::int64_t sheetCount = JobSheetCount(row.Job, sheets);
   for (std::int64_t index = 0; index < sheets.Sheets(); ++index) {
@@ -92,92 +99,106 @@ TEST_P(JobCutListSheets, LinesWrapAndContinueWithoutOverlapping) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const TSheetText& text = texts[i];
       EXPECT_TRUE(BoxInside(text.Box, sheets.Printable)) << text.Text;
-      EXPECT_LE(measure.Width(text.Text, text.Size), text.Box.W) << text.Text;
+      if (!text.Elide) {
+        EXPECT_LE(measure.Width(text.Text, text.Size), text.Box.W) << text.Text;
+      }
       for (std::size_t j = i + 1; j < texts.size(); ++j) {
         EXPECT_FALSE(BoxesOverlap(Inset(text.Box), texts[j].Box))
             << text.Text << " | " << texts[j].Text;
       }
     }
     for (const TSheetText& text : sheet.Texts) {
-      // One text a line in the doors column, the piece's cells beside it.
-      painted += text.Box.X >= sheets.Printable.X + 0.6 * sheets.Printable.W ? 1 : 0;
+      // One text a line in the doors column, the piece's cells beside it;
+      // the title block's start further right.
+      const double x = text.Box.X - sheets.Printable.X;
+      painted += x >= 0.6 * sheets.Printable.W && x < 0.63 * sheets.Printable.W ? 1 : 0;
     }
   }
-  EXPECT_EQ(painted, sheets.Lines.size());
+  EXPECT_EQ(painted, pieceLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     JobSheets, JobCutListSheets,
     ::testing::Values(
-        // A door's eight pieces, a line each.
-        TCutListSheetsCase{"one_door", JobOf(1, "D", false, TPaper::A4), 74, 8, 1, 1},
+        // A door's eight pieces, a line each, in three groups: the members
+        // 35 wide, the right stile 36 wide, the openings.
+        TCutListSheetsCase{"one_door", JobOf(1, "D", false, TPaper::A4), 59, 17, 1, 1},
         // Twelve doors, "Door-1" to "Door-12", five to a line: three lines
         // a piece.
-        TCutListSheetsCase{"doors_column_wraps", JobOf(12, "Door-", false, TPaper::A4), 74, 24, 3,
+        TCutListSheetsCase{"doors_column_wraps", JobOf(12, "Door-", false, TPaper::A4), 59, 33, 3,
                            1},
-        // Stiles, mullions and openings of each door apart, the rails of all
-        // merged with their twenty doors wrapped: more lines than a sheet
-        // of A4 holds, fewer than one of A3.
-        TCutListSheetsCase{"continues_onto_a_second_sheet", JobOf(20, "D", true, TPaper::A4), 74,
-                           92, 1, 2},
-        TCutListSheetsCase{"a3_holds_more", JobOf(20, "D", true, TPaper::A3), 111, 88, 1, 1},
-        TCutListSheetsCase{"no_doors", JobOf(0, "D", false, TPaper::A4), 74, 0, 0, 1},
-        // Twelve doors, half of them in oak: the doors column 0.23 of the
-        // width, 24 characters, three doors to a line. A door's eight
-        // pieces with no timber named, six rows of two lines; their openings
-        // (oak is the frame's) from all twelve doors in five lines each;
-        // the six frame pieces again in oak, in two lines each: 34.
-        TCutListSheetsCase{"timber_columns", TimberedJob(), 74, 34, 2, 1}),
+        // Stiles, mullions and upper openings of each door apart, the rails,
+        // mid rails and lower openings of all merged with their eighteen
+        // doors in two lines: more lines than a sheet of A4 holds, fewer
+        // than one of A3.
+        TCutListSheetsCase{"continues_onto_a_second_sheet", JobOf(18, "D", true, TPaper::A4), 59,
+                           89, 1, 2},
+        TCutListSheetsCase{"a3_holds_more", JobOf(18, "D", true, TPaper::A3), 95, 89, 1, 1},
+        TCutListSheetsCase{"no_doors", JobOf(0, "D", false, TPaper::A4), 59, 0, 0, 1},
+        // Twelve doors, half of them in oak: the members of each half in
+        // groups of their own, each row's six doors in two lines; the
+        // openings (oak is the frame's) of all twelve in three: 45.
+        TCutListSheetsCase{"timber_in_groups_of_its_own", TimberedJob(), 59, 45, 2, 1}),
     doortest::TRowName{});
 
 TEST(JobSheets, SheetsAreNumberedDoorsFirstThenTheCutList) {
   const TJob job = JobOf(30, "D", true, TPaper::A4);
   const TJobCutListSheets cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
-  ASSERT_EQ(cutList.Sheets(), 2);
-  EXPECT_EQ(JobSheetCount(job, cutList), 32);
-  EXPECT_EQ(JobSheetDoor(job.Doors[2], 3, 32), "D3, 2 off, sheet 3 of 32");
-  const TJobCutListSheet last = JobCutListSheet(cutList, 1, 32, 32);
+  // 30 x 4 pieces apart, four merged of thirty doors in four lines each,
+  // three groups: 145 lines.
+  ASSERT_EQ(cutList.Sheets(), 3);
+  EXPECT_EQ(JobSheetCount(job, cutList), 33);
+  EXPECT_EQ(JobSheetDoor(job.Doors[2], 3, 33), "D3, 2 off, sheet 3 of 33");
+  const TJobCutListSheet last = JobCutListSheet(cutList, 2, 33, 33);
   ASSERT_FALSE(last.Bold.empty());
-  EXPECT_EQ(last.Bold.front().Text, "Cut list of the job: sheet 32 of 32");
-  // The second sheet goes on where the first stopped, its column heads
-  // again above it.
-  EXPECT_EQ(last.Bold.size(), 6u);
-  ASSERT_FALSE(last.Texts.empty());
-  EXPECT_EQ(last.Texts.back().Text, cutList.Lines.back().Doors);
+  EXPECT_EQ(last.Bold.front().Text, "Cut list of the job: sheet 33 of 33");
+  // The third sheet goes on where the second stopped, inside the
+  // openings, its column heads again above it, and ends with their total:
+  // 30 doors of two, each of two upper and two lower.
+  EXPECT_EQ(last.Bold.size(), 7u);
+  std::vector<std::string> texts;
+  for (const TSheetText& text : last.Texts) texts.push_back(text.Text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "240 pieces"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Cut list, sheet 33 of 33"), texts.end());
 }
 
-TEST(JobSheets, HeadsNameTheUnit) {
+TEST(JobSheets, HeadsNameTheUnitAndGroupsTheirStock) {
   TJob job = JobOf(1, "D", false, TPaper::Letter);
   job.Details.Unit = TUnit::Mm;
   const TJobCutListSheets cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
   EXPECT_NEAR(cutList.Width, 612, 0.01);  // Letter upright
   std::vector<std::string> heads;
   for (const TSheetText& text : JobCutListSheet(cutList, 0, 2, 2).Bold) heads.push_back(text.Text);
-  EXPECT_EQ(heads, (std::vector<std::string>{"Cut list of the job: sheet 2 of 2", "Piece", "Qty",
-                                             "Length (mm)", "Width (mm)", "Doors"}));
+  EXPECT_EQ(heads, (std::vector<std::string>{"Cut list of the job: sheet 2 of 2", "Mark", "Piece",
+                                             "Qty", "Length (mm)", "Width (mm)", "Doors",
+                                             "Members, 35 wide", "Members, 36 wide", "Openings"}));
 }
 
-// A timber named in any door gives the list its columns; a row without
-// one leaves them empty.
-TEST(JobSheets, TimberHasColumnsOfItsOwn) {
+// A timber named in any door makes groups of its own, named by their
+// heading, each with its volume, and the job's over all.
+TEST(JobSheets, TimberIsGroupedWithItsVolume) {
   TJob job = TimberedJob();
   job.Details.Unit = TUnit::Mm;
   const TJobCutListSheets cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
   const TJobCutListSheet sheet = JobCutListSheet(cutList, 0, 13, 13);
-  std::vector<std::string> heads, first;
-  for (const TSheetText& text : sheet.Bold) heads.push_back(text.Text);
-  for (std::size_t i = 0; i < 6; ++i) first.push_back(sheet.Texts[i].Text);
-  EXPECT_EQ(heads, (std::vector<std::string>{"Cut list of the job: sheet 13 of 13", "Piece", "Qty",
-                                             "Length (mm)", "Width (mm)", "Thick (mm)", "Material",
-                                             "Doors"}));
-  // Door-1's stiles, no timber named: straight on to its doors.
-  EXPECT_EQ(first, (std::vector<std::string>{"Stile", "12", "2100", "35", "Door-1, Door-3, Door-5,",
-                                             "Door-7, Door-9, Door-11"}));
-  const auto oak = std::find_if(sheet.Texts.begin(), sheet.Texts.end(),
-                                [](const TSheetText& text) { return text.Text == "Oak"; });
-  ASSERT_NE(oak, sheet.Texts.end());
-  EXPECT_EQ((oak - 1)->Text, "45");
-  EXPECT_TRUE(oak->Elide);
+  std::vector<std::string> bold, texts;
+  for (const TSheetText& text : sheet.Bold) bold.push_back(text.Text);
+  for (const TSheetText& text : sheet.Texts) texts.push_back(text.Text);
+  EXPECT_EQ(
+      std::vector<std::string>(bold.begin() + 7, bold.end()),
+      (std::vector<std::string>{
+          "Members, 35 wide", "Members, 36 wide", "Members, Oak, 45 thick, 35 wide",
+          "Members, Oak, 45 thick, 36 wide", "Openings", "Timber over the job: 0.172 m\xC2\xB3"}));
+  // Door-1's stiles first, marked, no timber named: straight on to its
+  // doors.
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 7),
+            (std::vector<std::string>{"S1", "Stile", "12", "2100", "35",
+                                      "Door-1, Door-3, Door-5, Door-7, Door-9,", "Door-11"}));
+  // Six oak doors of two: 12 stiles of 2100, 12 mullions of 2030, 24
+  // rails of 947, 24 mid rails of 456: 83232 x 35 x 45 mm.
+  EXPECT_NE(
+      std::find(texts.begin(), texts.end(), "72 pieces, running length 83232, 0.131 m\xC2\xB3"),
+      texts.end());
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ class TJobPagesTest : public QObject {
 
  private slots:
   void everyCutListSheetIsWritten();
+  void cutListSheetsCarryTheTitleBlock();
   void pageThatCannotBeBegunFailsTheJob();
   void titledWithTheJobsName();
 };
@@ -86,6 +87,44 @@ void TJobPagesTest::everyCutListSheetIsWritten() {
   }
   QVERIFY2(pages.last().contains(QStringLiteral("Cut list of the job: sheet %1 of %1").arg(total)),
            qPrintable(pages.last().left(200)));
+}
+
+// Each sheet of the cut list, read back from the PDF, has the job's title
+// block: its details, its allowances and the waste, and which sheet it is.
+void TJobPagesTest::cutListSheetsCarryTheTitleBlock() {
+  if (const QString missing = doortest::PdfReaderMissing(); !missing.isEmpty()) {
+    QSKIP(qPrintable(missing));
+  }
+  door::TJob job = JobOfDoors(20);
+  job.Details.Customer = "Smith";
+  job.Details.DrawnBy = "AB";
+  job.Details.Date = "2026-12-24";
+  job.Details.Unit = door::TUnit::Mm;
+  job.Details.Allowances = {.Joint = 25, .Panel = 8, .Glass = 0};
+  job.WastePercent = 10;
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("job.pdf"));
+  QCOMPARE(WriteJobSheets(file, door::TExportFormat::Pdf, job), std::nullopt);
+  const QStringList pages = PdfPages(file);
+  const qsizetype total = pages.size();
+  QVERIFY2(total >= 22, "the cut list fits one sheet: too few doors to try the rest");
+  for (qsizetype i = 20; i < total; ++i) {
+    for (const QString& expected :
+         {QStringLiteral("Job Order 7"), QStringLiteral("Customer Smith"),
+          QStringLiteral("Sheet Cut list, sheet %1 of %2").arg(i + 1).arg(total),
+          QStringLiteral("Drawn by AB"), QStringLiteral("Date 2026-12-24"),
+          QStringLiteral("Allowances Joint 25, panel 8, glass 0; waste 10 %"),
+          QStringLiteral("Sheet size A4, 210 x 297 mm, portrait"),
+          QStringLiteral("Door Sketch " DOORSKETCH_VERSION)}) {
+      QVERIFY2(pages[i].contains(expected),
+               qPrintable(QStringLiteral("page %1 lacks \u201C%2\u201D: %3")
+                              .arg(i + 1)
+                              .arg(expected, pages[i].right(400))));
+    }
+  }
+  // The groups' totals with the waste, on the sheets of the list.
+  QVERIFY2(pages.join(u' ').contains(QStringLiteral("with 10 % waste")), qPrintable(pages.last()));
 }
 
 void TJobPagesTest::pageThatCannotBeBegunFailsTheJob() {
