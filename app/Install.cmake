@@ -23,21 +23,33 @@ qt_add_resources(doorsketch_window doorsketch_icon
     ${doorsketch_resources}/icons/128.png)
 
 # Explorer's icon, the version record (Properties > Details) and the
-# application manifest of doorsketch.exe.
+# application manifest of doorsketch.exe, and of doorsketch.com beside it.
 set(DOORSKETCH_ICO ${doorsketch_resources}/doorsketch.ico)
 set(DOORSKETCH_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.manifest)
 configure_file(${doorsketch_resources}/doorsketch.manifest.in ${DOORSKETCH_MANIFEST} @ONLY)
 # Configured on every platform, so that the Linux build can check it with
 # a cross resource compiler; compiled in only on Windows.
+set(DOORSKETCH_FILE_NAME doorsketch.exe)
 configure_file(${doorsketch_resources}/doorsketch.rc.in ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.rc
   @ONLY)
 if(WIN32)
   target_sources(doorsketch PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.rc)
 endif()
+if(TARGET doorsketch_console)
+  set(DOORSKETCH_FILE_NAME doorsketch.com)
+  configure_file(${doorsketch_resources}/doorsketch.rc.in
+    ${CMAKE_CURRENT_BINARY_DIR}/doorsketch-console.rc @ONLY)
+  target_sources(doorsketch_console PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/doorsketch-console.rc)
+endif()
 
 install(TARGETS doorsketch
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   BUNDLE DESTINATION .)
+# CPack's installer and ZIP take it from here, and the uninstaller removes
+# it with the rest.
+if(TARGET doorsketch_console)
+  install(TARGETS doorsketch_console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
   install(FILES ${doorsketch_resources}/${DOORSKETCH_APP_ID}.desktop

@@ -1,7 +1,8 @@
-# What doorsketch.exe needs beside it on Windows: the DLLs it links and the
-# Qt plugins they load (cmake/DeployWindowsRuntime.cmake works them out at
-# install time), and the licences of the Qt and MinGW runtime it ships, as
-# the LGPL asks. Qt stays a set of DLLs that a user can replace.
+# What doorsketch.exe and doorsketch.com need beside them on Windows: the
+# DLLs they link and the Qt plugins these load (cmake/DeployWindowsRuntime.cmake
+# works them out at install time), and the licences of the Qt and MinGW
+# runtime they ship, as the LGPL asks. Qt stays a set of DLLs that a user
+# can replace.
 # Included from app/CMakeLists.txt after Install.cmake.
 include(${PROJECT_SOURCE_DIR}/cmake/WindowsDllDirs.cmake)
 doorsketch_windows_dll_dirs(dll_dirs)
@@ -12,7 +13,7 @@ find_program(DOORSKETCH_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
 find_program(DOORSKETCH_STRIP NAMES x86_64-w64-mingw32-strip REQUIRED)
 
 install(CODE "
-  set(DOORSKETCH_EXE \"$<TARGET_FILE:doorsketch>\")
+  set(DOORSKETCH_EXE \"$<TARGET_FILE:doorsketch>;$<TARGET_FILE:doorsketch_console>\")
   set(DOORSKETCH_DLL_DIRS \"${dll_dirs}\")
   set(DOORSKETCH_QT_PLUGINS \"${qt_prefix}/${QT6_INSTALL_PLUGINS}\")
   set(DOORSKETCH_OBJDUMP \"${DOORSKETCH_OBJDUMP}\")

@@ -5,20 +5,12 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "CommandLineExport.h"
-#include "JobLink.h"
-#include "MainWindow.h"
 #include "NamesAsGiven.h"
 #include "ParentConsole.h"
 #include "StandardStreams.h"
+#include "WindowStart.h"
 
 namespace {
-
-int ShowWindow(const QString& jobFile = {}) {
-  TForm1 Form1 = TForm1::Create();
-  Form1.show();
-  if (!jobFile.isEmpty()) Form1.JobLink->OpenJob(jobFile);
-  return QApplication::exec();
-}
 
 // Standard error carries the program's own messages, one a line, for a
 // script to read; Qt's notes on its platform (wine's DPI setting, a
@@ -36,28 +28,32 @@ void KeepQtWarningsOffStandardError(QtMsgType type, const QMessageLogContext& co
 int main(int argc, char* argv[]) {
   // Started as it always was: the window, and nothing of the command line
   // is made.
-  if (argc <= 1) {
-    TApplication application(argc, argv);
-    return ShowWindow();
-  }
+  if (argc <= 1) return ShowWindowFirstThing(argc, argv);
 
-  AttachParentConsole();
   // What needs no window runs with no display, wherever it is started.
   // Windows always has a desktop, and its own platform the fonts, which
   // Qt's offscreen one would look for in Qt's folder there.
-  if (NeedsNoDisplay(argc, argv)) {
+  const bool noDisplay = NeedsNoDisplay(argc, argv);
 #ifndef _WIN32
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+  // The console companion prints the command line's texts alone, also
+  // when it hands the window on.
+  if (noDisplay || !ShowsWindowHere()) {
     QtHandler = qInstallMessageHandler(KeepQtWarningsOffStandardError);
   }
   TApplication application(argc, argv);
   const TCommand command = ReadCommandLine(ArgumentsAsGiven(argc, argv));
+  if (const auto* window = std::get_if<TShowWindow>(&command)) {
+    return ShowWindowWithJob(window->JobFile);
+  }
+  // Only what prints joins the console it was started from: a window
+  // joined to it would end when that console is closed.
+  AttachParentConsole();
   // What is printed is written whole, or the status says it was not.
   if (const auto* print = std::get_if<TPrintAndExit>(&command)) {
     return Print(print->Status == 0 ? stdout : stderr, print->Text, print->Status);
   }
-  if (const auto* window = std::get_if<TShowWindow>(&command)) return ShowWindow(window->JobFile);
   QString errors;
   QTextStream stream(&errors);
   const auto* door = std::get_if<TExportDoor>(&command);

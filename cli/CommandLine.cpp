@@ -44,6 +44,14 @@ door::TDrawingDetails StartDetails() {
   return details;
 }
 
+// Windows programs print their help for "/?", which names no file there
+// ("?" is not taken in a file's name). Elsewhere it is a name like any.
+#ifdef Q_OS_WIN
+constexpr bool kSlashQuestionAsksForHelp = true;
+#else
+constexpr bool kSlashQuestionAsksForHelp = false;
+#endif
+
 // How a date is written: ISO 8601's one form for a day.
 const QString kDateForm = QStringLiteral("YYYY-MM-DD");
 
@@ -443,6 +451,9 @@ class TReading {
       return TPrintAndExit{QStringLiteral("doorsketch " DOORSKETCH_VERSION "\n"), 0};
     }
     const QStringList files = Parser.positionalArguments();
+    if (kSlashQuestionAsksForHelp && files.contains(QStringLiteral("/?"))) {
+      return TPrintAndExit{HelpText(), 0};
+    }
     if (files.size() > 1) return Usage(QStringLiteral("Only one job file is taken."));
     const QString jobFile = files.value(0);
 
@@ -704,6 +715,7 @@ bool NeedsNoDisplay(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--") break;
+    if (kSlashQuestionAsksForHelp && argument == "/?") return true;
     // A file to open, or "-".
     if (argument.size() < 2 || argument.front() != '-') continue;
     const std::string_view option = argument.substr(argument.starts_with("--") ? 2 : 1);

@@ -14,6 +14,7 @@
 #include "Length.h"
 #include "NamesAsGiven.h"
 #include "ReadDoorSpec.h"
+#include "SaveThrough.h"
 #include "StandardStreams.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 int Reported(const std::optional<QString>& failure, const QString& output, QTextStream& errors) {
   if (!failure) return 0;
   errors << QStringLiteral("Could not save \u201C%1\u201D: %2.")
-                .arg(QDir::toNativeSeparators(ArgumentText(output)), *failure)
+                .arg(QDir::toNativeSeparators(ArgumentText(output)), WithoutFullStop(*failure))
          << Qt::endl;
   return 1;
 }
@@ -33,7 +34,7 @@ class TProgressLine {
  public:
   TProgressLine() : Shown_(IsTerminal(stderr)) {}
   ~TProgressLine() {
-    if (Shown_ && Percent_ >= 0) Write(QStringLiteral("\r%1\r").arg(QString(Width_, u' ')));
+    if (Shown_ && Percent_ >= 0) Write(stderr, QStringLiteral("\r%1\r").arg(QString(Width_, u' ')));
   }
   TProgressLine(const TProgressLine&) = delete;
   TProgressLine& operator=(const TProgressLine&) = delete;
@@ -47,19 +48,13 @@ class TProgressLine {
         const QString line =
             QStringLiteral("doorsketch: sheet %1 of %2 (%3 %)").arg(done).arg(total).arg(percent);
         Width_ = std::max(Width_, line.size());
-        Write(u'\r' + line);
+        Write(stderr, u'\r' + line);
       }
       return true;
     };
   }
 
  private:
-  static void Write(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
-    std::fflush(stderr);
-  }
-
   bool Shown_;
   std::int64_t Percent_ = -1;
   qsizetype Width_ = 0;

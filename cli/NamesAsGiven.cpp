@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "SaveThrough.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -136,8 +138,8 @@ jobfile::TJobFileContents ReadJobFileNamed(const QString& name) {
   if (!HasKeptBytes(name)) return jobfile::ReadJobFile(name);
 #ifdef Q_OS_UNIX
   const auto failure = [&](const QString& reason) {
-    return jobfile::TJobFileProblem{
-        QStringLiteral("Could not open %1: %2.").arg(Quoted(ArgumentText(name)), reason)};
+    return jobfile::TJobFileProblem{QStringLiteral("Could not open %1: %2.")
+                                        .arg(Quoted(ArgumentText(name)), WithoutFullStop(reason))};
   };
   const int handle = ::open(Encoded(name).constData(), O_RDONLY | O_CLOEXEC);
   if (handle < 0) return failure(Reason(errno));

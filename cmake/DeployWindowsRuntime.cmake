@@ -3,7 +3,7 @@
 # the cross build finds them, and the Qt plugins that those Qt modules
 # load. So what is shipped follows what the program links; Windows' own
 # DLLs are left to Windows.
-#   DOORSKETCH_EXE         the program
+#   DOORSKETCH_EXE         the programs (doorsketch.exe and doorsketch.com)
 #   DOORSKETCH_DLL_DIRS    where its DLLs are looked for
 #   DOORSKETCH_QT_PLUGINS  Qt's plugin folder
 #   DOORSKETCH_OBJDUMP     MinGW's objdump, which lists a file's imports

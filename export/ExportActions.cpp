@@ -31,6 +31,7 @@
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "SaveChoice.h"
+#include "SaveThrough.h"
 #include "SheetExport.h"
 #include "ShopDrawingSheet.h"
 #include "ShopDrawingSvg.h"
@@ -249,12 +250,13 @@ bool TExportActions::Save(const QString& fileName, TExportFormat format) const {
   // Some reasons name the file themselves ("Existing file … is not
   // writable", on a read-only mount); the message names it once.
   const QString native = QDir::toNativeSeparators(fileName);
-  QString named = *failure;
+  const QString reason = WithoutFullStop(*failure);
+  QString named = reason;
   for (const QString& path : {fileName, native}) named.replace(path, QuotedPath(fileName));
-  if (named != *failure) {
+  if (named != reason) {
     ShowFailure(QStringLiteral("Could not save: %1.").arg(named));
   } else {
-    ShowFailure(QStringLiteral("Could not save %1: %2.").arg(QuotedPath(fileName), *failure));
+    ShowFailure(QStringLiteral("Could not save %1: %2.").arg(QuotedPath(fileName), reason));
   }
   return false;
 }

@@ -526,7 +526,8 @@ QByteArray JobFileBytes(const TJob& job) {
 
 TJobFileContents ReadJobFile(const QString& fileName) {
   const auto failure = [&](const QString& reason) {
-    return Problem(QStringLiteral("Could not open %1: %2.").arg(Quoted(fileName), reason));
+    return Problem(
+        QStringLiteral("Could not open %1: %2.").arg(Quoted(fileName), WithoutFullStop(reason)));
   };
   // Before opening: opening a FIFO waits for a writer, a device may never end.
   if (const auto kind = NotARegularFile(fileName)) return failure(*kind);
@@ -546,7 +547,7 @@ std::optional<QString> WriteJobFile(const QString& fileName, const TJob& job) {
   const std::optional<QString> failure =
       SaveThrough(fileName, [&](QIODevice& file) { return WriteAll(file, bytes); });
   if (!failure) return std::nullopt;
-  return QStringLiteral("Could not save %1: %2.").arg(Quoted(fileName), *failure);
+  return QStringLiteral("Could not save %1: %2.").arg(Quoted(fileName), WithoutFullStop(*failure));
 }
 
 }  // namespace jobfile

@@ -35,6 +35,7 @@
 #include "LocalePaper.h"
 #include "ModalMessage.h"
 #include "RecentJobs.h"
+#include "SaveThrough.h"
 #include "SheetExport.h"
 #include "StockListAction.h"
 
@@ -426,7 +427,7 @@ void TJobWindow::ExportJob() {
   const auto failure = WriteJobSheets(fileName, target.Format, Job(), progress.Progress());
   if (failure && !progress.Cancelled()) {
     ShowFailure(QStringLiteral("Could not save \u201C%1\u201D: %2.")
-                    .arg(QDir::toNativeSeparators(fileName), *failure));
+                    .arg(QDir::toNativeSeparators(fileName), WithoutFullStop(*failure)));
   }
 }
 

@@ -102,3 +102,8 @@ std::optional<QString> WriteAll(QIODevice& output, const QByteArray& bytes) {
   if (output.write(bytes) == bytes.size()) return std::nullopt;
   return output.errorString();
 }
+
+QString WithoutFullStop(const QString& reason) {
+  const QString text = reason.trimmed();
+  return text.endsWith(u'.') ? text.chopped(1) : text;
+}

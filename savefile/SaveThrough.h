@@ -29,3 +29,7 @@ std::optional<QString> SaveThrough(const QString& fileName,
 
 // All of `bytes` to `output`, or the reason why not.
 std::optional<QString> WriteAll(QIODevice& output, const QByteArray& bytes);
+
+// A reason as a message puts it, before a full stop of its own: Windows'
+// texts end in one already ("File not found."), POSIX's do not.
+QString WithoutFullStop(const QString& reason);

@@ -34,6 +34,13 @@ QStringList Args(const QString& line) {
   return QStringList{QStringLiteral("doorsketch")} + line.split(u' ', Qt::SkipEmptyParts);
 }
 
+// Windows programs take "/?" for their help; elsewhere it is a file's name.
+#ifdef Q_OS_WIN
+constexpr bool kOnWindows = true;
+#else
+constexpr bool kOnWindows = false;
+#endif
+
 // The formats this build writes, as the usage message lists them.
 const QString kFormatsWritten =
     kWritesSvg ? QStringLiteral(".png, .svg, .pdf or .csv") : QStringLiteral(".png, .pdf or .csv");
@@ -58,6 +65,8 @@ class TCommandLineTest : public QObject {
   void needsNoDisplay();
   void program_data();
   void program();
+  void consoleCompanion_data();
+  void consoleCompanion();
   void programExportsAJob();
   void progressOnATerminalOnly();
   void outputNotWritten_data();
@@ -66,6 +75,8 @@ class TCommandLineTest : public QObject {
   void fileNamesAsBytes();
 
  private:
+  void RunsAsTheRowSays(const QString& program);
+
   QTemporaryDir Dir_;
   QString Job_;
   QString LowJob_;  // a door whose lower openings cannot be cut
@@ -94,6 +105,12 @@ void TCommandLineTest::reads_data() {
   QTest::addColumn<QString>("firstLine");
 
   QTest::newRow("job file opens the window") << "order.doorjob" << ShowWindow << 0 << "";
+  if (kOnWindows) {
+    QTest::newRow("/? on Windows, the help")
+        << "/?" << PrintAndExit << 0 << "Usage: doorsketch [options] [FILE.doorjob]";
+  } else {
+    QTest::newRow("/? elsewhere, a job file") << "/?" << ShowWindow << 0 << "";
+  }
   QTest::newRow("export a door") << "--export a.pdf --width 900" << ExportDoor << 0 << "";
   QTest::newRow("export with =") << "--export=a.SVG" << ExportDoor << 0 << "";
   QTest::newRow("export a job") << "--export a.pdf order.doorjob" << ExportJob << 0 << "";
@@ -325,6 +342,8 @@ void TCommandLineTest::needsNoDisplay_data() {
       << "-qwindowtitle -x order.doorjob" << false;
   QTest::newRow("Qt's option with its value after =") << "--style=fusion -x" << true;
   QTest::newRow("after --") << "-- --export" << false;
+  QTest::newRow(kOnWindows ? "/? on Windows, the help" : "/? elsewhere, a job file")
+      << "/?" << kOnWindows;
 }
 
 void TCommandLineTest::needsNoDisplay() {
@@ -377,7 +396,9 @@ TRun RunProgram(const QStringList& arguments, const QString& workFolder,
 }
 
 // Standard error as the row expects it: whole, or its start where the
-// row ends in "*" (a bare "*" for any message, which ends its line).
+// row ends in "*" (a bare "*" for any message, which ends its line, and
+// in one full stop where it ends in one: the system's reason in it, which
+// on Windows has its own, does not double it).
 void CompareErrors(const QByteArray& errors, const QString& expected) {
   const QString text = QString::fromUtf8(errors);
   if (!expected.endsWith(u'*')) {
@@ -386,6 +407,7 @@ void CompareErrors(const QByteArray& errors, const QString& expected) {
   }
   QVERIFY2(text.startsWith(expected.chopped(1)), qPrintable(text));
   QVERIFY2(!text.isEmpty() && text.endsWith(u'\n'), qPrintable(text));
+  QVERIFY2(!text.contains(QStringLiteral("..\n")), qPrintable(text));
 }
 
 }  // namespace
@@ -400,6 +422,12 @@ void TCommandLineTest::program_data() {
   QTest::newRow("version") << "--version" << 0 << "doorsketch 1.0.0\n"
                            << ""
                            << "";
+  if (kOnWindows) {
+    QTest::newRow("/? on Windows, the help")
+        << "/?" << 0 << std::get<TPrintAndExit>(ReadCommandLine(Args(QStringLiteral("--help")))).Text
+        << ""
+        << "";
+  }
   QTest::newRow("pdf of the initial door") << "--export door.pdf" << 0 << ""
                                            << ""
                                            << "door.pdf";
@@ -533,7 +561,27 @@ void TCommandLineTest::program_data() {
       << "";
 }
 
-void TCommandLineTest::program() {
+void TCommandLineTest::program() { RunsAsTheRowSays(QStringLiteral(DOORSKETCH_PROGRAM)); }
+
+// On Windows doorsketch.com, the console companion of the window program,
+// does all that the window program does from the command line, alike.
+void TCommandLineTest::consoleCompanion_data() {
+#ifdef DOORSKETCH_CONSOLE_PROGRAM
+  program_data();
+#else
+  QSKIP("only the Windows build has a console companion");
+#endif
+}
+
+void TCommandLineTest::consoleCompanion() {
+#ifdef DOORSKETCH_CONSOLE_PROGRAM
+  RunsAsTheRowSays(QStringLiteral(DOORSKETCH_CONSOLE_PROGRAM));
+#endif
+}
+
+// `program` started with the row's arguments: its status, its output, its
+// messages and the files it leaves.
+void TCommandLineTest::RunsAsTheRowSays(const QString& program) {
   QFETCH(QString, arguments);
   QFETCH(int, status);
   QFETCH(QString, output);
@@ -549,7 +597,7 @@ void TCommandLineTest::program() {
     if (argument == u"JOB") argument = Job_;
     if (argument == u"LOWJOB") argument = LowJob_;
   }
-  const TRun run = RunProgram(list, work.path());
+  const TRun run = Run(program, list, work.path());
   QCOMPARE(run.Status, status);
   QCOMPARE(QString::fromUtf8(run.Output), output);
   CompareErrors(run.Errors, errors);

@@ -116,6 +116,8 @@ void TFailedSaveTest::failedSave() {
   const QString message = messages.Texts().constFirst();
   QVERIFY2(NamesOfFile(message, file) == 1, qPrintable(message));
   QVERIFY2(message.section(u':', -1).trimmed().size() > 1, qPrintable(message));
+  // Windows' reason ends in a full stop of its own.
+  QVERIFY2(!message.endsWith(QStringLiteral("..")), qPrintable(message));
   QCOMPARE(Contents(folder), before);
 
   // The dialog cancelled: nothing written, nothing said.

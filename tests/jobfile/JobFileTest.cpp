@@ -151,11 +151,16 @@ TEST(JobFile, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(std::get<TJob>(read), SampleJob());
 }
 
+// The system's reason, which on Windows ends in a full stop, and one
+// full stop after it.
 TEST(JobFile, MissingFileNamesItself) {
   const auto read = ReadJobFile(QStringLiteral("/nonexistent/a.doorjob"));
   ASSERT_TRUE(std::holds_alternative<TJobFileProblem>(read));
-  EXPECT_TRUE(std::get<TJobFileProblem>(read).Text.startsWith(
-      QStringLiteral("Could not open \u201C/nonexistent/a.doorjob\u201D: ")));
+  const QString& text = std::get<TJobFileProblem>(read).Text;
+  EXPECT_TRUE(
+      text.startsWith(QStringLiteral("Could not open \u201C/nonexistent/a.doorjob\u201D: ")))
+      << Utf8(text);
+  EXPECT_TRUE(text.endsWith(u'.') && !text.endsWith(QStringLiteral(".."))) << Utf8(text);
 }
 
 // A file's name goes into a message as the file's contents do, with what

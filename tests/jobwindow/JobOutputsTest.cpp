@@ -112,6 +112,7 @@ void TJobOutputsTest::exportThatFailsSaysSo() {
   QVERIFY2(messages.front().startsWith(QStringLiteral("Could not save")),
            qPrintable(messages.front()));
   QVERIFY2(doortest::NamesOfFile(messages.front(), target) == 1, qPrintable(messages.front()));
+  QVERIFY2(!messages.front().endsWith(QStringLiteral("..")), qPrintable(messages.front()));
   QVERIFY(!QFileInfo::exists(target));
 }
 
