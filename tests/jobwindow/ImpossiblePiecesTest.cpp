@@ -2,6 +2,7 @@
 // marked, with a tooltip naming them; Export Job asking first, with how
 // many doors; and the stock list it exports for the timber yard.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -58,6 +59,9 @@ class TImpossiblePiecesTest : public QObject {
 
 void TImpossiblePiecesTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
+  // Qt's own file dialog, which a test can fill in, where the platform
+  // has one of its own (Windows).
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QVERIFY(Dir_.isValid());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                      Dir_.filePath(QStringLiteral("settings")));

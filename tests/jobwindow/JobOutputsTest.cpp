@@ -2,6 +2,7 @@
 // openings' sizes in its table, an export that could not be written and a
 // printing that stopped on the way, each said in one message.
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -66,6 +67,9 @@ class TJobOutputsTest : public QObject {
 
 void TJobOutputsTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
+  // Qt's own file dialog, which a test can fill in, where the platform
+  // has one of its own (Windows).
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QVERIFY(Dir_.isValid());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                      Dir_.filePath(QStringLiteral("settings")));
