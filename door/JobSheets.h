@@ -31,7 +31,7 @@ namespace door {
 // Unit, Allowances, Sheet, Sheet size, Notes: TitleBlock's layout), and
 // the list stops above it. A sheet's texts are made when it is asked for,
 // so a long job holds its lines and never all its pages.
-struct TJobCutListSheets {
+struct TJobCutListLayout {
   struct TLine {
     enum class TKind { Heading, Piece, Doors, Total, Blank, JobTotal, Note };
     TKind Kind = TKind::Piece;
@@ -56,27 +56,27 @@ struct TJobCutListSheets {
   std::int64_t Sheets() const;
 };
 
-TJobCutListSheets LayoutJobCutList(const TJob& job, const TTextMeasure& measure,
+TJobCutListLayout LayoutJobCutList(const TJob& job, const TTextMeasure& measure,
                                    const std::string& program = {});
 
-// The texts of the cut list's sheet `index` (from 0), which is sheet
-// `sheet` of the job's `sheets`. The heading, the column heads, the
-// groups' headings and the job's total are set in bold; Rules are the
-// title block's.
-struct TJobCutListSheet {
-  std::vector<TSheetText> Bold;
+// What one page of the cut list shows: its texts, the heading, the column
+// heads, the groups' headings and the job's total among them in bold, and
+// the title block's rules.
+struct TCutListPage {
   std::vector<TSheetText> Texts;
   std::vector<TPageLine> Rules;
 };
-TJobCutListSheet JobCutListSheet(const TJobCutListSheets& sheets, std::int64_t index,
-                                 std::int64_t sheet, std::int64_t sheetCount);
+// The cut list's page `index` (from 0), which is page `number` of the
+// job's `count`.
+TCutListPage CutListPage(const TJobCutListLayout& layout, std::int64_t index, std::int64_t number,
+                         std::int64_t count);
 
 // The title block's rows of a cut list's sheet.
 std::vector<TTitleRow> CutListTitleRows(const TDrawingDetails& details, std::int32_t wastePercent,
                                         std::int64_t sheet, std::int64_t sheetCount);
 
 // The door sheets and the cut list's together.
-std::int64_t JobSheetCount(const TJob& job, const TJobCutListSheets& cutList);
+std::int64_t JobSheetCount(const TJob& job, const TJobCutListLayout& cutList);
 
 // What a door's sheet says in its title block's Door row.
 std::string JobSheetDoor(const TJobDoor& door, std::int64_t sheet, std::int64_t sheetCount);

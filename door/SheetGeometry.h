@@ -42,6 +42,7 @@ struct TSheetText {
   TAlign Align = TAlign::Left;
   bool Vertical = false;
   bool Elide = false;
+  bool Bold = false;  // headings: the one weight a sheet's texts differ in
 };
 
 // Whether two boxes share any inside point (touching edges do not count).

@@ -62,7 +62,7 @@ bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPa
   if (job.Doors.empty()) return false;
   // One for the whole job: its doors share most of their texts.
   const door::TTextMeasure measure = SheetTextMeasure();
-  door::TJobCutListSheets cutList = door::LayoutJobCutList(job, measure, kProgram);
+  door::TJobCutListLayout cutList = door::LayoutJobCutList(job, measure, kProgram);
   cutList.Details = DatedToday(cutList.Details);
   const std::int64_t sheets = door::JobSheetCount(job, cutList);
   std::int64_t number = 0;
@@ -78,7 +78,7 @@ bool ForEachJobPage(const door::TJob& job, const std::function<bool(const TJobPa
   }
   const QPageLayout layout = PaperPageLayout(cutList.Paper, false);
   for (std::int64_t index = 0; index < cutList.Sheets(); ++index) {
-    const door::TJobCutListSheet sheet = door::JobCutListSheet(cutList, index, ++number, sheets);
+    const door::TCutListPage sheet = door::CutListPage(cutList, index, ++number, sheets);
     if (!take({layout, [&](QPainter& painter) { PaintCutListSheet(painter, sheet); }, number,
                sheets})) {
       return false;

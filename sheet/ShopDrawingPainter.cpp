@@ -31,9 +31,9 @@ Qt::Alignment Alignment(door::TAlign align) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void PaintText(QPainter& painter, const door::TSheetText& text, bool bold = false) {
+void PaintText(QPainter& painter, const door::TSheetText& text) {
   QFont font = SheetFont(text.Size);
-  font.setBold(bold);
+  font.setBold(text.Bold);
   painter.setFont(font);
   const double along = text.Vertical ? text.Box.H : text.Box.W;
   const double across = text.Vertical ? text.Box.W : text.Box.H;
@@ -50,14 +50,13 @@ void PaintText(QPainter& painter, const door::TSheetText& text, bool bold = fals
 
 }  // namespace
 
-void PaintCutListSheet(QPainter& painter, const door::TJobCutListSheet& sheet) {
+void PaintCutListSheet(QPainter& painter, const door::TCutListPage& sheet) {
   painter.save();
   painter.setPen(QPen(Qt::black, 0.5));
   for (const door::TPageLine& line : sheet.Rules) {
     painter.drawLine(QLineF(Point(line.A), Point(line.B)));
   }
   painter.setPen(Qt::black);
-  for (const door::TSheetText& text : sheet.Bold) PaintText(painter, text, true);
   for (const door::TSheetText& text : sheet.Texts) PaintText(painter, text);
   painter.restore();
 }

@@ -21,4 +21,4 @@ void PaintSheet(QPainter& painter, const door::TSheet& sheet);
 
 // A job's cut list sheet as the core laid it out, in the same units and
 // typeface: its bold texts in bold, its title block ruled.
-void PaintCutListSheet(QPainter& painter, const door::TJobCutListSheet& sheet);
+void PaintCutListSheet(QPainter& painter, const door::TCutListPage& sheet);

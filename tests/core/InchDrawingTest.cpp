@@ -271,14 +271,14 @@ TEST(HandWorkedInchDoor, CutListRowsReadAsReducedFractionsOnEverySheet) {
 
   // The job's own sheet, by stock: each piece's name, quantity and sizes
   // as the door's table has them, in another order.
-  const TJobCutListSheets cutList = LayoutJobCutList(HandWorkedJob(), FixedAdvanceMeasure());
-  const std::vector<std::string> texts = TextsOf(JobCutListSheet(cutList, 0, 2, 2).Texts);
+  const TJobCutListLayout cutList = LayoutJobCutList(HandWorkedJob(), FixedAdvanceMeasure());
+  const std::vector<std::string> texts = TextsOf(CutListPage(cutList, 0, 2, 2).Texts);
   std::vector<std::vector<std::string>> expected, onTheJobs;
   for (std::size_t r = 1; r < kHandWorkedCutList.size(); ++r) {
     expected.emplace_back(kHandWorkedCutList[r].begin(), kHandWorkedCutList[r].begin() + 4);
   }
-  for (const TJobCutListSheets::TLine& line : cutList.Lines) {
-    if (line.Kind != TJobCutListSheets::TLine::TKind::Piece) continue;
+  for (const TJobCutListLayout::TLine& line : cutList.Lines) {
+    if (line.Kind != TJobCutListLayout::TLine::TKind::Piece) continue;
     const auto mark = std::find(texts.begin(), texts.end(), cutList.Stock.Rows[line.Piece].Mark);
     ASSERT_LT(mark + 4, texts.end());
     onTheJobs.emplace_back(mark + 1, mark + 5);

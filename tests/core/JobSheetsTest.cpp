@@ -11,6 +11,15 @@
 namespace door {
 namespace {
 
+// A page's texts in bold, or the others, in the order it has them.
+std::vector<TSheetText> InWeight(const TCutListPage& page, bool bold) {
+  std::vector<TSheetText> texts;
+  for (const TSheetText& text : page.Texts) {
+    if (text.Bold == bold) texts.push_back(text);
+  }
+  return texts;
+}
+
 using doortest::FixedAdvanceMeasure;
 
 // A job of `count` doors named `prefix` and their number; with `distinct`
@@ -61,13 +70,13 @@ struct TCutListSheetsCase {
 class JobCutListSheets : public ::testing::TestWithParam<TCutListSheetsCase> {};
 
 TEST_P(JobCutListSheets, LinesWrapAndContinueWithoutOverlapping) {
-  using TKind = TJobCutListSheets::TLine::TKind;
+  using TKind = TJobCutListLayout::TLine::TKind;
   const TCutListSheetsCase& row = GetParam();
   const TTextMeasure measure = FixedAdvanceMeasure();
-  const TJobCutListSheets sheets = LayoutJobCutList(row.Job, measure);
+  const TJobCutListLayout sheets = LayoutJobCutList(row.Job, measure);
   EXPECT_EQ(sheets.LinesPerSheet, row.LinesPerSheet);
   EXPECT_EQ(sheets.Lines.size(), row.Lines);
-  const auto ofAPiece = [](const TJobCutListSheets::TLine& line) {
+  const auto ofAPiece = [](const TJobCutListLayout::TLine& line) {
     return line.Kind == TKind::Piece || line.Kind == TKind::Doors;
   };
   std::size_t firstPieceLines = 0, pieceLines = 0;
@@ -93,9 +102,8 @@ TEST_P(JobCutListSheets, LinesWrapAndContinueWithoutOverlapping) {
   std::size_t painted = 0;
   const std::int64_t sheetCount = JobSheetCount(row.Job, sheets);
   for (std::int64_t index = 0; index < sheets.Sheets(); ++index) {
-    const TJobCutListSheet sheet = JobCutListSheet(sheets, index, index + 1, sheetCount);
-    std::vector<TSheetText> texts = sheet.Bold;
-    texts.insert(texts.end(), sheet.Texts.begin(), sheet.Texts.end());
+    const TCutListPage sheet = CutListPage(sheets, index, index + 1, sheetCount);
+    const std::vector<TSheetText>& texts = sheet.Texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const TSheetText& text = texts[i];
       EXPECT_TRUE(BoxInside(text.Box, sheets.Printable)) << text.Text;
@@ -107,7 +115,7 @@ TEST_P(JobCutListSheets, LinesWrapAndContinueWithoutOverlapping) {
             << text.Text << " | " << texts[j].Text;
       }
     }
-    for (const TSheetText& text : sheet.Texts) {
+    for (const TSheetText& text : InWeight(sheet, false)) {
       // One text a line in the doors column, the piece's cells beside it;
       // the title block's start further right.
       const double x = text.Box.X - sheets.Printable.X;
@@ -143,21 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JobSheets, SheetsAreNumberedDoorsFirstThenTheCutList) {
   const TJob job = JobOf(30, "D", true, TPaper::A4);
-  const TJobCutListSheets cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
+  const TJobCutListLayout cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
   // 30 x 4 pieces apart, four merged of thirty doors in four lines each,
   // three groups: 145 lines.
   ASSERT_EQ(cutList.Sheets(), 3);
   EXPECT_EQ(JobSheetCount(job, cutList), 33);
   EXPECT_EQ(JobSheetDoor(job.Doors[2], 3, 33), "D3, 2 off, sheet 3 of 33");
-  const TJobCutListSheet last = JobCutListSheet(cutList, 2, 33, 33);
-  ASSERT_FALSE(last.Bold.empty());
-  EXPECT_EQ(last.Bold.front().Text, "Cut list of the job: sheet 33 of 33");
+  const TCutListPage last = CutListPage(cutList, 2, 33, 33);
+  ASSERT_FALSE(InWeight(last, true).empty());
+  EXPECT_EQ(InWeight(last, true).front().Text, "Cut list of the job: sheet 33 of 33");
   // The third sheet goes on where the second stopped, inside the
   // openings, its column heads again above it, and ends with their total:
   // 30 doors of two, each of two upper and two lower.
-  EXPECT_EQ(last.Bold.size(), 7u);
+  EXPECT_EQ(InWeight(last, true).size(), 7u);
   std::vector<std::string> texts;
-  for (const TSheetText& text : last.Texts) texts.push_back(text.Text);
+  for (const TSheetText& text : InWeight(last, false)) texts.push_back(text.Text);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "240 pieces"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Cut list, sheet 33 of 33"), texts.end());
 }
@@ -165,10 +173,12 @@ TEST(JobSheets, SheetsAreNumberedDoorsFirstThenTheCutList) {
 TEST(JobSheets, HeadsNameTheUnitAndGroupsTheirStock) {
   TJob job = JobOf(1, "D", false, TPaper::Letter);
   job.Details.Unit = TUnit::Mm;
-  const TJobCutListSheets cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
+  const TJobCutListLayout cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
   EXPECT_NEAR(cutList.Width, 612, 0.01);  // Letter upright
   std::vector<std::string> heads;
-  for (const TSheetText& text : JobCutListSheet(cutList, 0, 2, 2).Bold) heads.push_back(text.Text);
+  for (const TSheetText& text : InWeight(CutListPage(cutList, 0, 2, 2), true)) {
+    heads.push_back(text.Text);
+  }
   EXPECT_EQ(heads, (std::vector<std::string>{"Cut list of the job: sheet 2 of 2", "Mark", "Piece",
                                              "Qty", "Length (mm)", "Width (mm)", "Doors",
                                              "Members, 35 wide", "Members, 36 wide", "Openings"}));
@@ -179,11 +189,11 @@ TEST(JobSheets, HeadsNameTheUnitAndGroupsTheirStock) {
 TEST(JobSheets, TimberIsGroupedWithItsVolume) {
   TJob job = TimberedJob();
   job.Details.Unit = TUnit::Mm;
-  const TJobCutListSheets cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
-  const TJobCutListSheet sheet = JobCutListSheet(cutList, 0, 13, 13);
+  const TJobCutListLayout cutList = LayoutJobCutList(job, FixedAdvanceMeasure());
+  const TCutListPage sheet = CutListPage(cutList, 0, 13, 13);
   std::vector<std::string> bold, texts;
-  for (const TSheetText& text : sheet.Bold) bold.push_back(text.Text);
-  for (const TSheetText& text : sheet.Texts) texts.push_back(text.Text);
+  for (const TSheetText& text : InWeight(sheet, true)) bold.push_back(text.Text);
+  for (const TSheetText& text : InWeight(sheet, false)) texts.push_back(text.Text);
   EXPECT_EQ(
       std::vector<std::string>(bold.begin() + 7, bold.end()),
       (std::vector<std::string>{
