@@ -22,7 +22,7 @@
 #include "Length.h"
 #include "LocalePaper.h"
 #include "NamesAsGiven.h"
-#include "ShopDrawingSvg.h"
+#include "SheetSvg.h"
 
 namespace {
 

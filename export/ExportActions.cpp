@@ -33,8 +33,8 @@
 #include "SaveChoice.h"
 #include "SaveThrough.h"
 #include "SheetExport.h"
-#include "ShopDrawingSheet.h"
-#include "ShopDrawingSvg.h"
+#include "SheetPages.h"
+#include "SheetSvg.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ class QWidget;
 class TPictureArea;
 
 // Takes the last door drawn out of the window, as the workshop's sheet
-// (ShopDrawingSheet): Copy puts the sheet as a PNG image, as SVG where Qt
+// (SheetPages): Copy puts the sheet as a PNG image, as SVG where Qt
 // SVG is built in, and the summary lines on the clipboard; Save As writes
 // the sheet as PNG (300 dpi), SVG or PDF, or its cut list as CSV; Print
 // sends the sheet to a printer. Drawing Details edits what the title block

@@ -18,10 +18,10 @@
 #include "JobSheets.h"
 #include "JobStock.h"
 #include "SaveThrough.h"
-#include "ShopDrawingPainter.h"
-#include "ShopDrawingPdf.h"
-#include "ShopDrawingSheet.h"
-#include "ShopDrawingSvg.h"
+#include "SheetPages.h"
+#include "SheetPainter.h"
+#include "SheetPdf.h"
+#include "SheetSvg.h"
 #include "StockList.h"
 
 namespace {

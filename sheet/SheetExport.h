@@ -1,9 +1,9 @@
 #pragma once
 
 // The sheet room: the core's laid-out sheet in, pages and files out, with
-// Qt Gui alone. ShopDrawingSheet puts a door's sheet on its paper (turned,
-// with margins) and ShopDrawingPainter paints the core's lines and texts,
-// measured by SheetTextWidths; ShopDrawingPdf and ShopDrawingSvg write
+// Qt Gui alone. SheetPages puts a door's sheet on its paper (turned,
+// with margins) and SheetPainter paints the core's lines and texts,
+// measured by SheetTextWidths; SheetPdf and SheetSvg write
 // them; this header writes a door's and a job's sheets (and the CSV) in
 // one piece through SaveThrough, the one atomic save. DatedToday fills in
 // the date, so no writer reads the settings.
@@ -26,7 +26,7 @@ class QPainter;
 
 // The sheets of doors and jobs written to files without a window: what
 // the command line exports, and what the Job window's Export Job and Print
-// Job make. One door is the window's own sheet (ShopDrawingSheet); a job
+// Job make. One door is the window's own sheet (SheetPages); a job
 // is one PDF of a sheet per door, its title block's Door row saying which
 // ("D3, 2 off, sheet 3 of 12"), then the job's cut list on sheets of its
 // own (door::LayoutJobCutList lays them out; this paints). Each page is painted and handed to the

@@ -23,7 +23,7 @@
 #include "CommandLine.h"
 #include "JobFile.h"
 #include "PdfReadBack.h"
-#include "ShopDrawingSvg.h"
+#include "SheetSvg.h"
 
 namespace {
 
@@ -424,8 +424,8 @@ void TCommandLineTest::program_data() {
                            << "";
   if (kOnWindows) {
     QTest::newRow("/? on Windows, the help")
-        << "/?" << 0 << std::get<TPrintAndExit>(ReadCommandLine(Args(QStringLiteral("--help")))).Text
-        << ""
+        << "/?" << 0
+        << std::get<TPrintAndExit>(ReadCommandLine(Args(QStringLiteral("--help")))).Text << ""
         << "";
   }
   QTest::newRow("pdf of the initial door") << "--export door.pdf" << 0 << ""

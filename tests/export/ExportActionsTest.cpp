@@ -21,7 +21,7 @@
 #include "MainWindow.h"
 #include "PictureArea.h"
 #include "SampleDoors.h"
-#include "ShopDrawingSheet.h"
+#include "SheetPages.h"
 #include "WindowHarness.h"
 
 namespace {

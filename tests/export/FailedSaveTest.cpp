@@ -27,7 +27,7 @@
 #include "FormDriver.h"
 #include "MainWindow.h"
 #include "SampleDoors.h"
-#include "ShopDrawingSvg.h"
+#include "SheetSvg.h"
 #include "WindowHarness.h"
 
 namespace {

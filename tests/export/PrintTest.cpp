@@ -19,7 +19,7 @@
 #include "PdfReadBack.h"
 #include "SampleDoors.h"
 #include "SheetOnPaper.h"
-#include "ShopDrawingSheet.h"
+#include "SheetPages.h"
 #include "WindowHarness.h"
 
 namespace {

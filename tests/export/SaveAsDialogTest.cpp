@@ -17,7 +17,7 @@
 #include "ExportHarness.h"
 #include "FormDriver.h"
 #include "MainWindow.h"
-#include "ShopDrawingSvg.h"
+#include "SheetSvg.h"
 #include "WindowHarness.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "JobSheets.h"
 #include "PdfReadBack.h"
 #include "SheetExport.h"
-#include "ShopDrawingPainter.h"
+#include "SheetPainter.h"
 
 namespace {
 

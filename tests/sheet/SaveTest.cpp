@@ -26,7 +26,7 @@
 #include "JobFile.h"
 #include "SaveThrough.h"
 #include "SheetExport.h"
-#include "ShopDrawingSvg.h"
+#include "SheetSvg.h"
 
 namespace {
 
@@ -174,15 +174,17 @@ void TSaveTest::onlyARegularFileIsWritten() {
   if (kind == QLatin1String("link to a fifo")) QVERIFY(QFile::link(fifo, file));
 #endif
   if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(file));
-  const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System |
-                                                           QDir::Hidden | QDir::NoDotAndDotDot);
+  const QStringList before =
+      QDir(folder.path())
+          .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 
   const std::optional<QString> failure = save(file);
   QVERIFY(failure);
   QVERIFY2(failure->contains(reason), qPrintable(*failure));
 
-  const QStringList after = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System |
-                                                          QDir::Hidden | QDir::NoDotAndDotDot);
+  const QStringList after =
+      QDir(folder.path())
+          .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
   QCOMPARE(after, before);
   const QFileInfo info(file);
   QVERIFY(!info.isFile());
@@ -305,8 +307,7 @@ void TSaveTest::jobStoppedOnTheWayWritesNothing() {
                                       [](std::int64_t done, std::int64_t) { return done < 2; });
   QVERIFY2(failure, "reported as written");
   QCOMPARE(ContentOf(file), QByteArray("old"));
-  QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
-           (QStringList{"job.pdf", "job.pdf.new.pdf"}));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"job.pdf", "job.pdf.new.pdf"}));
 }
 
 QTEST_MAIN(TSaveTest)

@@ -2,7 +2,7 @@
 // offscreen: the PNG is the sheet at 300 dpi, the CSV the cut list, the
 // SVG and the PDF every text of the sheet, the PDF true to scale. The
 // sheet's writers themselves, their paper size among what they are read
-// back for, are tested without a window in ShopDrawingFileTest.cpp. PDF
+// back for, are tested without a window in SheetFileTest.cpp. PDF
 // pages are read back with poppler's pdftotext and pdftoppm; where those
 // are missing (a Windows build) those tests say so and skip.
 
@@ -20,7 +20,7 @@
 #include "PdfReadBack.h"
 #include "SampleDoors.h"
 #include "SheetOnPaper.h"
-#include "ShopDrawingSheet.h"
+#include "SheetPages.h"
 #include "WindowHarness.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "CoreText.h"
-#include "ShopDrawingSheet.h"
-#include "ShopDrawingSvg.h"
+#include "SheetPages.h"
+#include "SheetSvg.h"
 
 class TSvgTextTest : public QObject {
   Q_OBJECT
@@ -21,7 +21,10 @@ class TSvgTextTest : public QObject {
 void TSvgTextTest::everyTextIsXml_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("start of heading") << QStringLiteral("a\x01" "b") << "ab";
+  QTest::newRow("start of heading") << QStringLiteral(
+                                           "a\x01"
+                                           "b")
+                                    << "ab";
   QTest::newRow("escape") << QStringLiteral("a\x1b[31mb") << "a[31mb";
   // The line breaks among them a title block's cell shows as blanks.
   QTest::newRow("every C0 control but tab and the line breaks") << [] {

@@ -1,4 +1,4 @@
-#include "ShopDrawingPainter.h"
+#include "SheetPainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

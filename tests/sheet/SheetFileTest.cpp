@@ -21,9 +21,9 @@
 #include "DoorSummary.h"
 #include "PdfReadBack.h"
 #include "SheetOnPaper.h"
-#include "ShopDrawingPdf.h"
-#include "ShopDrawingSheet.h"
-#include "ShopDrawingSvg.h"
+#include "SheetPages.h"
+#include "SheetPdf.h"
+#include "SheetSvg.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ std::vector<door::TSheetText> CutListLines(const door::TSheet& sheet) {
 
 }  // namespace
 
-class TShopDrawingFileTest : public QObject {
+class TSheetFileTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -191,7 +191,7 @@ class TShopDrawingFileTest : public QObject {
 
 // The page at its real size in millimetres, in tenths of them; every line,
 // rectangle and text inside the margins of 15 mm.
-void TShopDrawingFileTest::svgIsThePaperWithTheDrawingInsideItsMargins() {
+void TSheetFileTest::svgIsThePaperWithTheDrawingInsideItsMargins() {
   if (!kWritesSvg) QSKIP("built against a Qt without Qt SVG");
   QFETCH(door::TDoorSpec, spec);
   const TSheetSvg written = SheetSvg(spec);
@@ -233,7 +233,7 @@ void TShopDrawingFileTest::svgIsThePaperWithTheDrawingInsideItsMargins() {
 // cross it, clear of the door's outline; values along a vertical line read
 // from bottom to top; every left-aligned text starts at its box's left,
 // and the cut list's caption and notes at the left margin.
-void TShopDrawingFileTest::svgDimensionsAreDrawnAsTheTradeDrawsThem() {
+void TSheetFileTest::svgDimensionsAreDrawnAsTheTradeDrawsThem() {
   if (!kWritesSvg) QSKIP("built against a Qt without Qt SVG");
   QFETCH(door::TDoorSpec, spec);
   const TSheetSvg written = SheetSvg(spec);
@@ -310,7 +310,7 @@ void TShopDrawingFileTest::svgDimensionsAreDrawnAsTheTradeDrawsThem() {
 // size, the cut list's caption and notes starting at the left margin and
 // the sheet's lowest text ending at the bottom margin, all measured in
 // points of 1/72 inch.
-void TShopDrawingFileTest::pdfPageHasTheCutListDownItsLeftMargin() {
+void TSheetFileTest::pdfPageHasTheCutListDownItsLeftMargin() {
   if (const QString missing = doortest::PdfReaderMissing(); !missing.isEmpty()) {
     QSKIP(qPrintable(missing));
   }
@@ -358,6 +358,6 @@ void TShopDrawingFileTest::pdfPageHasTheCutListDownItsLeftMargin() {
                           .arg(lowestText)));
 }
 
-QTEST_MAIN(TShopDrawingFileTest)
+QTEST_MAIN(TSheetFileTest)
 
-#include "ShopDrawingFileTest.moc"
+#include "SheetFileTest.moc"

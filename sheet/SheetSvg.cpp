@@ -1,4 +1,4 @@
-#include "ShopDrawingSvg.h"
+#include "SheetSvg.h"
 
 #include <QPainter>
 #include <QPoint>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "CoreText.h"
-#include "ShopDrawingPainter.h"
+#include "SheetPainter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The SVG writer of a build whose Qt has no Qt SVG: a name ending in .svg
 // still asks for one.
-#include "ShopDrawingSvg.h"
+#include "SheetSvg.h"
 
 std::optional<QString> WriteSheetSvg(QIODevice&, const door::TSheet&, const QString&,
                                      const QString&) {

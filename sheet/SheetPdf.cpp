@@ -1,8 +1,8 @@
-#include "ShopDrawingPdf.h"
+#include "SheetPdf.h"
 
 #include <QPdfWriter>
 
-#include "ShopDrawingSheet.h"
+#include "SheetPages.h"
 
 std::optional<QString> WriteSheetPdf(QIODevice& output, const door::TSheet& sheet,
                                      const QString& title) {

@@ -1,4 +1,4 @@
-#include "ShopDrawingSheet.h"
+#include "SheetPages.h"
 
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "ShopDrawingPainter.h"
+#include "SheetPainter.h"
 
 namespace {
 
