@@ -17,6 +17,7 @@
 #include "JobTableModel.h"
 #include "JobWindow.h"
 #include "SampleDoors.h"
+#include "SampleJobs.h"
 #include "StockListAction.h"
 #include "WindowHarness.h"
 
@@ -103,7 +104,7 @@ void TImpossiblePiecesTest::exportAsksFirst() {
   std::vector<door::TJobDoor> doors;
   for (int i = 0; i < 3; ++i) {
     doors.push_back(
-        {"D" + std::to_string(i + 1), 1, i < lowDoors ? kLowMullion : doortest::kInitialDoor});
+        {doortest::Reference("D", i + 1), 1, i < lowDoors ? kLowMullion : doortest::kInitialDoor});
   }
   TJobOf job(std::move(doors));
   QTemporaryDir folder;

@@ -20,6 +20,14 @@ struct TSampleJob {
   door::TJob Job;
 };
 
+// "D7": appended rather than added to a literal, which GCC 12 at -O3
+// wrongly takes for an overlapping copy.
+inline std::string Reference(const char* prefix, std::int32_t number) {
+  std::string reference = prefix;
+  reference += std::to_string(number);
+  return reference;
+}
+
 inline std::vector<TSampleJob> SampleJobs() {
   std::vector<TSampleJob> jobs;
   // Ten of the window's door: few kinds of piece, many of each.
@@ -41,7 +49,7 @@ inline std::vector<TSampleJob> SampleJobs() {
                                .MullionW = 35 + i % 3 * 30};
     door::TConstruction construction;
     if (i % 2 == 0) construction.Frame = {"Oak", 45};
-    order.Doors.push_back({"D" + std::to_string(i + 1), 1 + i % 3, spec, construction});
+    order.Doors.push_back({Reference("D", i + 1), 1 + i % 3, spec, construction});
   }
   jobs.push_back({"forty_doors_of_an_order", order});
 
@@ -55,7 +63,7 @@ inline std::vector<TSampleJob> SampleJobs() {
                                .Frames = 1 + i % 4,
                                .MullionHOB = 300 + i * 23 % 600,
                                .MullionW = 30 + i % 5 * 10};
-    odd.Doors.push_back({"R" + std::to_string(i + 1), 1 + i % 2, spec,
+    odd.Doors.push_back({Reference("R", i + 1), 1 + i % 2, spec,
                          RandomConstruction(static_cast<std::uint64_t>(i) + 1, spec)});
   }
   jobs.push_back({"thirty_doors_made_any_way", odd});
