@@ -40,11 +40,14 @@ words() {
     's/.*<word xMin="\([0-9.]*\)" yMin="\([0-9.]*\)" xMax="\([0-9.]*\)" yMax="\([0-9.]*\)">\(.*\)<\/word>.*/\1 \2 \3 \4 \5/p'
 }
 
-# The doors, as their command lines: fixed dates, so both sheets agree.
+# The doors, as their command lines: fixed dates and papers, so both
+# sheets agree (a sheet's paper is otherwise the locale's, which wine's and
+# this machine's need not share).
 doors=(
-  "initial:--date 2026-01-01"
-  "mm:--unit mm --date 2026-01-01 --job Kitchen --customer Smith --joint-allowance 20 --panel-allowance 8"
-  "wide:--height 500 --width 5000 --mullion-height 200 --sections 4 --unit cm --date 2026-01-01"
+  "initial:--date 2026-01-01 --paper A4"
+  "mm:--unit mm --date 2026-01-01 --paper A4 --job Kitchen --customer Smith --joint-allowance 20 --panel-allowance 8"
+  "wide:--height 500 --width 5000 --mullion-height 200 --sections 4 --unit cm --date 2026-01-01 --paper A4"
+  "letter:--unit in --step 1/16 --height 80 --width 32 --mullion-width 2-1/4 --mullion-height 36 --paper Letter --date 2026-01-01"
 )
 for door in "${doors[@]}"; do
   name=${door%%:*}
