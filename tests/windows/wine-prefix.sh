@@ -4,11 +4,34 @@
 #   . wine-prefix.sh NAME     sets wine, wineserver, work, WINEPREFIX; run
 #   remove_wine_prefix        stops wine and removes the work folder
 #   wait_for COMMAND...       waits for COMMAND to succeed, up to $patience s
+#   home_unchanged            succeeds while the caller's home is as it was
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 work=$(mktemp -d "${TMPDIR:-/tmp}/doorsketch-$1.XXXXXX")
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 run() { sh "$repo/cmake/wine-run.sh" "$wine" "$wineserver" "$@"; }
+
+# Where wine's desktop integration would write into the caller's home:
+# desktop files and shortcuts, menu entries, icons, MIME types, and the
+# folders a prefix's Desktop and Documents may link to; with their times,
+# as a file written again is as much a change. A test changes none of it
+# (cmake/wine-run.sh keeps wine to its prefix).
+home_listing() {
+  (cd "$HOME" && {
+    find . -maxdepth 1 \( -name '*.desktop' -o -name '*.lnk' \) -printf '%p %T@\n'
+    find .local/share/applications .local/share/icons .local/share/mime \
+      .local/share/desktop-directories .config/menus Desktop Documents -printf '%p %T@\n' 2>/dev/null
+  } | sort) || true
+}
+home_before=$(home_listing)
+home_unchanged() {
+  local now
+  now=$(home_listing)
+  [ "$now" = "$home_before" ] && return 0
+  echo "--- changed in $HOME:" >&2
+  diff <(printf '%s\n' "$home_before") <(printf '%s\n' "$now") >&2
+  return 1
+}
 
 patience=60
 wait_for() {
