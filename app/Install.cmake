@@ -81,7 +81,7 @@ if(UNIX AND NOT APPLE)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${doorsketch_resources}/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  # The sizes scripts/render-icons makes.
+  # The sizes scripts/render-icons makes sharp; the others are for the .ico.
   foreach(size 16 32 48 64 128 256)
     install(FILES ${doorsketch_resources}/icons/${size}.png
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -21,12 +21,33 @@ install(CODE "
   set(DOORSKETCH_DESTINATION \"${CMAKE_INSTALL_BINDIR}\")
   include(\"${PROJECT_SOURCE_DIR}/cmake/DeployWindowsRuntime.cmake\")")
 
+# The licence texts, with the line ends Windows' editors expect: a copy of
+# SOURCE at licences/DESTINATION with CRLF line ends, made when the build
+# is configured.
+set(licences ${CMAKE_CURRENT_BINARY_DIR}/licences)
+function(doorsketch_windows_text source destination)
+  file(READ ${source} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${licences}/${destination} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endfunction()
+file(REMOVE_RECURSE ${licences})
 # Qt's licences, kept with the Qt build by scripts/build-windows-qt, and
-# the copyright files of Debian's MinGW runtime packages.
-install(DIRECTORY ${qt_prefix}/licences/ DESTINATION licences/Qt)
+# where the source of the DLLs shipped is had (cmake/ShippedQtSource.cmake).
+file(GLOB_RECURSE qt_licences RELATIVE ${qt_prefix}/licences ${qt_prefix}/licences/*)
+foreach(file IN LISTS qt_licences)
+  doorsketch_windows_text(${qt_prefix}/licences/${file} Qt/${file})
+endforeach()
+if(DOORSKETCH_QT_BASE_VERSION)
+  string(REPLACE "+" "%2B" DOORSKETCH_QT_BASE_SNAPSHOT_VERSION "${DOORSKETCH_QT_BASE_VERSION}")
+  configure_file(${PROJECT_SOURCE_DIR}/app/resources/qt-sources.txt.in ${licences}/Qt/SOURCES.txt
+    @ONLY NEWLINE_STYLE CRLF)
+endif()
+# The copyright files of Debian's MinGW runtime packages.
 foreach(package IN ITEMS gcc-mingw-w64-base mingw-w64-common)
   if(EXISTS /usr/share/doc/${package}/copyright)
-    install(FILES /usr/share/doc/${package}/copyright DESTINATION licences/MinGW-w64
-      RENAME ${package}.txt)
+    doorsketch_windows_text(/usr/share/doc/${package}/copyright MinGW-w64/${package}.txt)
   endif()
 endforeach()
+install(DIRECTORY ${licences}/ DESTINATION licences)

@@ -32,8 +32,8 @@ function(doorsketch_qt_test target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST;SCREEN" "SOURCES;LIBRARIES;RESOLUTIONS;SCALED")
   qt_add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE Qt6::Test ${arg_LIBRARIES})
-  target_compile_definitions(${target} PRIVATE
-    DOORSKETCH_HOMEPAGE_URL="${PROJECT_HOMEPAGE_URL}" DOORSKETCH_VERSION="${PROJECT_VERSION}")
+  # What the program says of itself, for the tests that compare with it.
+  doorsketch_program_facts(${target})
   doorsketch_warnings(${target})
 
   set(runs)

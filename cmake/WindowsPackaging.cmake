@@ -4,7 +4,8 @@
 # and .zip. The installer, from the template in windows-installer/, puts
 # the program's folder in Program Files (or, on a reinstall, where it is),
 # with a Start-menu entry, an optional desktop shortcut and an uninstaller;
-# /S installs it silently, /DESKTOP with the desktop shortcut.
+# /S installs it silently, /DESKTOP with the desktop shortcut. Its exit
+# statuses are listed at the top of the template.
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows-installer)
 set(CPACK_PACKAGE_NAME doorsketch)
@@ -24,6 +25,7 @@ set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 # takes the four-part form.
 set(CPACK_DOORSKETCH_PUBLISHER "${DOORSKETCH_PUBLISHER}")
 set(CPACK_DOORSKETCH_VERSION_DOTS "${DOORSKETCH_VERSION_DOTS}")
+set(CPACK_DOORSKETCH_COPYRIGHT "${DOORSKETCH_COPYRIGHT}. Proprietary, all rights reserved.")
 set(CPACK_DOORSKETCH_INSTALLER_IMAGES ${PROJECT_SOURCE_DIR}/app/resources/installer)
 
 # .doorjob files open in the program; the uninstaller removes that.

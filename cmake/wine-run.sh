@@ -4,39 +4,27 @@
 # WINEPREFIX and wine's other settings come from the environment. A new
 # prefix gets the registry files DOORSKETCH_WINE_REGISTRY (separated by
 # ":"), when that is set; DOORSKETCH_WINE_DLL_PATH, folders separated by
-# ":", is where programs look for DLLs (WINEPATH, in Windows' form); QT_*
-# variables reach the program. A run that fails says so, with its status
-# and the end of wine's log.
+# ":", is where programs look for DLLs; QT_* variables reach the program;
+# DOORSKETCH_WINE_DPI asks for a desktop of that resolution. A run that
+# fails says so, with its status and the end of wine's log. Nothing is
+# written outside the prefix: no menu entries or icons for the Linux
+# desktop, and the prefix's Desktop and Documents are folders of its own.
 #
-# Wine's server and the service processes it starts for a prefix
-# (services.exe, explorer.exe, ...) outlive the program that started them
-# and keep its standard error open; CTest and Ninja would wait for that
-# pipe to close. So the server is started here, with the services, all
-# writing to a log beside the prefix, and programs join it.
-#
-# The server is persistent and stopped from here, not by its own grace
-# time (wineserver -pN): once that time is up it stops taking programs but
-# keeps the prefix's lock while it shuts down, so a probe says it runs
-# while a program cannot join it, and one starting then waits for it to
-# end and starts a server of its own, whose output holds the caller's
-# pipe. Here every run holds a shared lock on $WINEPREFIX.users while its
-# program runs; joining, starting the server and stopping it happen under
-# the exclusive lock $WINEPREFIX.lock, and the server is stopped only when
-# no run holds the shared one and none has joined since the last one
-# ended, a few seconds before, so that runs in a row share one server.
-# Wine's desktop process shows every program's windows on the X server it
-# was started on, so a run on another X server (DISPLAY) than the running
-# server's waits for its programs to end and starts anew.
+# Wine's server and its services outlive the program and keep its standard
+# error open, which CTest and Ninja would wait for; so the server is started
+# here, writing to a log beside the prefix, runs join it, and it is stopped
+# from here once runs stop coming (join_server, schedule_stop).
 set -u
 wine=$1
 wineserver=$2
 shift 2
+say() { echo "wine-run.sh: $*" >&2; }
 
-# A run at a resolution of its own, DOORSKETCH_WINE_DPI dots per inch,
-# other than the given prefix's (DOORSKETCH_WINE_PREFIX_DPI): a prefix of
-# its own beside that one, whose desktop has this resolution (LogPixels,
-# read after the other registry files).
-if [ -n "${DOORSKETCH_WINE_DPI:-}" ] && [ "$DOORSKETCH_WINE_DPI" != "${DOORSKETCH_WINE_PREFIX_DPI:-}" ]; then
+# A run at a resolution other than the given prefix's
+# (DOORSKETCH_WINE_PREFIX_DPI) has a prefix of its own beside that one,
+# whose desktop has DOORSKETCH_WINE_DPI (LogPixels, read after the other
+# registry files).
+use_dpi_prefix() {
   WINEPREFIX="$WINEPREFIX-${DOORSKETCH_WINE_DPI}dpi"
   dpi_registry="$WINEPREFIX.dpi.reg"
   if [ ! -f "$dpi_registry" ]; then
@@ -45,81 +33,92 @@ if [ -n "${DOORSKETCH_WINE_DPI:-}" ] && [ "$DOORSKETCH_WINE_DPI" != "${DOORSKETC
   fi
   DOORSKETCH_WINE_REGISTRY="${DOORSKETCH_WINE_REGISTRY:+$DOORSKETCH_WINE_REGISTRY:}$dpi_registry"
   export WINEPREFIX DOORSKETCH_WINE_REGISTRY
-fi
+}
 
-log="$WINEPREFIX.log"
-linger=${DOORSKETCH_WINE_LINGER:-5}
-mkdir -p "$WINEPREFIX"
-if [ -n "${DOORSKETCH_WINE_DLL_PATH:-}" ]; then
-  WINEPATH=$(printf '%s\n' "$DOORSKETCH_WINE_DLL_PATH" | tr ':' '\n' | sed 's/^/Z:/' | paste -sd ';')
-  export WINEPATH
-fi
+# What wine and the program see of the environment.
+set_environment() {
+  if [ -n "${DOORSKETCH_WINE_DLL_PATH:-}" ]; then
+    WINEPATH=$(printf '%s\n' "$DOORSKETCH_WINE_DLL_PATH" | tr ':' '\n' | sed 's/^/Z:/' | paste -sd ';')
+    export WINEPATH
+  fi
+  # Wine leaves the Unix QT_* variables out of a program's environment (a
+  # Linux Qt's settings are not a Windows Qt's) and passes WINEQT_* on as
+  # QT_*. The caller's QT_* are meant for the program run here.
+  for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "export WINE$name=\"\${$name}\""
+  done
+  # Whatever else is silenced, the errors that say why a program could not
+  # start: a DLL not found, an address taken.
+  WINEDEBUG="${WINEDEBUG:+$WINEDEBUG,}err+module,err+virtual"
+  # winemenubuilder turns the shortcuts an installer makes into menu
+  # entries, desktop files and icons in the user's home.
+  WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
+  export WINEDEBUG WINEDLLOVERRIDES
+}
 
-# Wine leaves the Unix QT_* variables out of a program's environment (a
-# Linux Qt's settings are not a Windows Qt's) and passes WINEQT_* on as
-# QT_*. The caller's QT_* are meant for the program run here: Qt's
-# logging to the standard streams, its scale factor.
-for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
-  eval "export WINE$name=\"\${$name}\""
-done
-
-say() { echo "wine-run.sh: $*" >&2; }
 # Wine places a few things at fixed addresses, the shared user data at
-# 0x7ffe0000 among them. Debian's wine64 has no preloader to reserve them
-# before Linux lays out the process, and with address randomisation a
-# mapping lands there now and then (about one start in a thousand, more
-# under load): wine then ends at once with status 1, "failed to map the
-# shared user data", which WINEDEBUG=-all hides. Without randomisation
-# the layout is the same every time and leaves those addresses free.
-run_wine() { setarch "$(uname -m)" -R "$wine" "$@"; }
-# Whatever else is silenced, the errors that say why a program could not
-# start: a DLL not found, an address taken.
-WINEDEBUG="${WINEDEBUG:+$WINEDEBUG,}err+module,err+virtual"
-export WINEDEBUG
-# The log's end, for a run that failed: the server's and services' view.
+# 0x7ffe0000 among them. Debian's wine64 has no preloader to reserve them,
+# and with address randomisation a mapping lands there now and then (about
+# one start in a thousand): wine then ends at once with status 1, which
+# WINEDEBUG=-all hides. Without randomisation the addresses stay free.
+# Every wine process is started with the lock descriptors closed (8 is
+# $WINEPREFIX.lock, 9 is $WINEPREFIX.users), so that no service holds them.
+run_wine() { setarch "$(uname -m)" -R "$wine" "$@" 8>&- 9>&-; }
+# Wine, quietly, for setting the prefix up.
+set_up() { run_wine "$@" </dev/null >>"$log" 2>&1; }
 show_log() {
   [ -s "$log" ] || return 0
   echo "--- last lines of $log:" >&2
   tail -n 20 "$log" >&2
 }
-
 fail() {
   say "$*"
   show_log
   exit 1
 }
-# Every wine process is started with the lock descriptors closed (8 is
-# $WINEPREFIX.lock, 9 is $WINEPREFIX.users), so that no service holds them.
 stop_server() {
   "$wineserver" -k 8>&- 9>&-
   "$wineserver" -w 8>&- 9>&-
 }
 # Starts the server when none runs; exits 2, doing nothing, when one does.
-try_server() {
-  "$wineserver" -p </dev/null >>"$log" 2>&1 8>&- 9>&-
+try_server() { "$wineserver" -p </dev/null >>"$log" 2>&1 8>&- 9>&-; }
+
+# A new prefix links its user's Desktop, Documents, ... to the caller's
+# home; these become folders of the prefix, so that what a test installs
+# there stays in the prefix.
+keep_home_out() {
+  for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$folder" ]; then
+      rm -f "$folder" && mkdir -p "$folder"
+    fi
+  done
 }
+
 # The services, and the prefix itself on first use. A new prefix gets its
 # registry files, and then a fresh start, so that all of it reads them.
 start_services() {
   if [ ! -f "$WINEPREFIX/system.reg" ] && [ -n "${DOORSKETCH_WINE_REGISTRY:-}" ]; then
-    run_wine cmd /c exit </dev/null >>"$log" 2>&1 8>&- 9>&- ||
-      fail "could not make the prefix $WINEPREFIX"
+    set_up cmd /c exit || fail "could not make the prefix $WINEPREFIX"
     for file in $(printf '%s\n' "$DOORSKETCH_WINE_REGISTRY" | tr ':' ' '); do
-      run_wine regedit /S "Z:$file" </dev/null >>"$log" 2>&1 8>&- 9>&- ||
-        fail "could not import $file into $WINEPREFIX"
+      set_up regedit /S "Z:$file" || fail "could not import $file into $WINEPREFIX"
     done
     stop_server
     try_server || fail "wineserver did not start again"
   fi
-  run_wine cmd /c exit </dev/null >>"$log" 2>&1 8>&- 9>&- ||
-    fail "could not start wine in $WINEPREFIX"
+  set_up cmd /c exit || fail "could not start wine in $WINEPREFIX"
+  keep_home_out
   # The desktop process shows every program's windows on its X server.
   printf '%s\n' "${DISPLAY:-}" >"$WINEPREFIX.display"
 }
 
 # Joins the prefix's server, first starting it (with its services) when
-# none runs, or anew when it shows its windows on another X server. Leaves
-# the run's shared lock (9) held and the run counted.
+# none runs, or anew when it shows its windows on another X server. Every
+# run holds the shared lock $WINEPREFIX.users while its program runs, and
+# joins, starts and stops the server under the exclusive $WINEPREFIX.lock.
+# (A server left to stop by its own grace time, wineserver -pN, keeps the
+# prefix's lock while it shuts down and takes no programs then: one
+# starting meanwhile would start a server of its own, holding the caller's
+# pipe.) Leaves the shared lock (9) held and the run counted.
 join_server() {
   exec 9>"$WINEPREFIX.users"
   flock -s 9
@@ -152,7 +151,7 @@ join_server() {
 # the run's shared lock. A signal to this script ends the program.
 run_program() {
   begin=$(date +%s)
-  setarch "$(uname -m)" -R "$wine" "$@" 8>&- 9>&- &
+  run_wine "$@" &
   program=$!
   trap 'kill "$program" 2>/dev/null' HUP INT TERM
   status=0
@@ -163,10 +162,10 @@ run_program() {
 }
 
 # Stops the server $linger seconds from now, unless a run has joined since
-# this one or still runs. The stopper is detached from the caller's output,
-# so nobody waits for it, and in a session of its own, so that the signal
-# that ends a test (and its process group) leaves it to stop the server
-# still.
+# this one or still runs, so that runs in a row share one server. The
+# stopper is detached from the caller's output, so nobody waits for it, and
+# in a session of its own, so that the signal that ends a test (and its
+# process group) leaves it to stop the server still.
 schedule_stop() {
   joined=$(cat "$WINEPREFIX.runs")
   setsid sh -c '
@@ -181,6 +180,13 @@ schedule_stop() {
   ' sh "$linger" "$wineserver" "$joined" </dev/null >>"$log" 2>&1 &
 }
 
+if [ -n "${DOORSKETCH_WINE_DPI:-}" ] && [ "$DOORSKETCH_WINE_DPI" != "${DOORSKETCH_WINE_PREFIX_DPI:-}" ]; then
+  use_dpi_prefix
+fi
+log="$WINEPREFIX.log"
+linger=${DOORSKETCH_WINE_LINGER:-5}
+mkdir -p "$WINEPREFIX"
+set_environment
 join_server
 run_program "$@"
 schedule_stop

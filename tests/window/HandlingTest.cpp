@@ -557,8 +557,9 @@ void THandlingTest::aboutBox_data() {
   });
 }
 
-// Name, version, what it does, the page, the terms; the Qt it runs on,
-// where Qt's licence texts and source are; OK the default.
+// Name, version, what it does, the page, the terms and their year; the Qt
+// it runs on, where Qt's licence texts and source are (on Windows the
+// source of the DLLs shipped, where they are built here); OK the default.
 void THandlingTest::aboutBox() {
   QFETCH(TOpenAbout, open);
   TForm1 form = TForm1::Create();
@@ -579,7 +580,16 @@ void THandlingTest::aboutBox() {
         QStringLiteral("Draws a door"), QStringLiteral("Licence: proprietary"),
         QStringLiteral("running on Qt ") + QString::fromLatin1(qVersion()),
         QStringLiteral("GNU Lesser General Public License"), QtLicencePlace().toHtmlEscaped(),
-        QStringLiteral("download.qt.io")}) {
+        QStringLiteral("Copyright \u00A9 " DOORSKETCH_COPYRIGHT_YEAR " The Door Sketch authors"),
+#ifdef DOORSKETCH_QT_BASE_VERSION
+        QStringLiteral("Debian's qt6-base " DOORSKETCH_QT_BASE_VERSION " source package"),
+        QStringLiteral("https://deb.debian.org/debian/pool/main/q/qt6-base/"),
+        QStringLiteral("https://snapshot.debian.org/package/qt6-base/"),
+        QStringLiteral(DOORSKETCH_QT_SVG_URL), QStringLiteral("SOURCES.txt")
+#else
+        QStringLiteral("download.qt.io")
+#endif
+       }) {
     QVERIFY2(about.Text.contains(part), qPrintable(part));
   }
   QVERIFY2(buttons.contains(QStringLiteral("About &Qt")), qPrintable(buttons.join(u',')));

@@ -4,7 +4,7 @@
 # open a job file as Explorer does on a double click (wine's `start`, which
 # goes through ShellExecute and the association) and expect the program's
 # Job window with that job; then uninstall silently and expect the
-# association gone.
+# association gone, and the user's home as it was.
 #   job-association-e2e.sh INSTALLER
 # Starts its own Xvfb through scripts/xvfb-session.
 set -euo pipefail
@@ -60,4 +60,5 @@ unassociated() {
     [ -z "$(value 'HKLM\Software\Classes\DoorSketch.Job\shell\open\command')" ]
 }
 wait_for unassociated || fail "the uninstaller left the .doorjob association"
+home_unchanged || fail "the test changed the user's home"
 echo "PASS: installed with the .doorjob association, opened a job through it, uninstalled it"

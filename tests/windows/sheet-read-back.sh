@@ -88,4 +88,5 @@ for door in "${doors[@]}"; do
     END { exit bad }' "$work/$name-windows.words" || exit 1
   echo "$name: the same $(wc -l <"$work/$name-linux.words") words, none over another, on $(pdfinfo "$work/$name-linux.pdf" | sed -n 's/^Page size: *//p'); the same cut list"
 done
+home_unchanged || fail "the test changed the user's home"
 echo "PASS: the Windows program's sheets and cut lists read back as the Linux program's"
