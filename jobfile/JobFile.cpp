@@ -50,6 +50,8 @@ const QString MullionWidth = QStringLiteral("mullionWidth");
 // the glass allowance among the details.
 const QString Construction = QStringLiteral("construction");
 const QString GlassAllowance = QLatin1StringView(door::kGlassAllowanceName);
+// From version 2 too: the waste allowed on the job's running lengths.
+const QString WastePercent = QStringLiteral("wastePercent");
 // The details' fields are named as door::DetailName names them.
 QString Detail(TDetailField field) {
   const std::string_view name = door::DetailName(field);
@@ -293,13 +295,16 @@ QJsonObject ConstructionObject(const door::TConstruction& construction) {
 // anywhere.
 bool HasConstruction(const TJob& job) {
   const door::TConstruction standard;
-  if (job.Details.Construction != standard || job.Details.Allowances.Glass != 0) return true;
+  if (job.Details.Construction != standard || job.Details.Allowances.Glass != 0 ||
+      job.WastePercent != 0) {
+    return true;
+  }
   return std::any_of(job.Doors.begin(), job.Doors.end(),
                      [&](const TJobDoor& door) { return door.Construction != standard; });
 }
 
 std::optional<QString> ReadDetails(const QJsonValue& value, int version,
-                                   TDrawingDetails& details) {
+                                   TDrawingDetails& details, std::int32_t& wastePercent) {
   if (!value.isObject()) {
     return QStringLiteral("%1 must be an object").arg(Quoted(key::Details));
   }
@@ -307,8 +312,17 @@ std::optional<QString> ReadDetails(const QJsonValue& value, int version,
   const QList<TDetailField> fields = JobDetailFields();
   QStringList known;
   for (const TDetailField field : fields) known.append(key::Detail(field));
-  if (version >= 2) known << key::Construction << key::GlassAllowance;
+  if (version >= 2) known << key::Construction << key::GlassAllowance << key::WastePercent;
   TFieldReader reader(object, QStringLiteral("details: "), QStringLiteral("the details"), known);
+  if (object.contains(key::WastePercent) && !reader.Failed()) {
+    const auto waste = WholeNumber(object.value(key::WastePercent));
+    if (!waste || *waste < 0 || *waste > 100) {
+      reader.Fail(QStringLiteral("%1 must be a whole number from 0 to 100")
+                      .arg(Quoted(key::WastePercent)));
+    } else {
+      wastePercent = *waste;
+    }
+  }
   if (object.contains(key::GlassAllowance) && !reader.Failed()) {
     const auto glass = WholeNumber(object.value(key::GlassAllowance));
     if (!glass || std::abs(std::int64_t{*glass}) > door::kMaxAllowance) {
@@ -421,7 +435,7 @@ QString LaxityText(const TJsonLaxity& laxity) {
   return where;
 }
 
-QJsonObject DetailsObject(const TDrawingDetails& details) {
+QJsonObject DetailsObject(const TDrawingDetails& details, std::int32_t wastePercent) {
   QJsonObject object;
   for (const TDetailField field : JobDetailFields()) {
     // Whole units are the step a job had before it could have another, so
@@ -441,6 +455,7 @@ QJsonObject DetailsObject(const TDrawingDetails& details) {
   if (details.Construction != door::TConstruction{}) {
     object.insert(key::Construction, ConstructionObject(details.Construction));
   }
+  if (wastePercent != 0) object.insert(key::WastePercent, wastePercent);
   return object;
 }
 
@@ -492,7 +507,8 @@ TJobFileContents ParseJobFile(const QByteArray& bytes) {
 
   TJob job;
   if (top.contains(key::Details)) {
-    if (auto problem = ReadDetails(top.value(key::Details), *version, job.Details)) {
+    if (auto problem =
+            ReadDetails(top.value(key::Details), *version, job.Details, job.WastePercent)) {
       return Problem(*problem);
     }
   }
@@ -519,7 +535,7 @@ QByteArray JobFileBytes(const TJob& job) {
   for (const TJobDoor& door : job.Doors) doors.append(DoorObject(door));
   const QJsonObject top{{key::Format, QLatin1StringView(kFormatName)},
                         {key::Version, HasConstruction(job) ? 2 : kFirstFormatVersion},
-                        {key::Details, DetailsObject(job.Details)},
+                        {key::Details, DetailsObject(job.Details, job.WastePercent)},
                         {key::Doors, doors}};
   return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }

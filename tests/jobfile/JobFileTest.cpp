@@ -69,15 +69,16 @@ TEST(JobFile, StepIsWrittenOnlyWhenFinerThanWholeUnits) {
   EXPECT_EQ(std::get<TJob>(read), job);
 }
 
-// Each door's construction, the job's standard one and the glass
-// allowance read back as they were, in a file of version 2; a job without
-// any is written as version 1, as it always was.
+// Each door's construction, the job's standard one, the glass allowance
+// and the job's waste read back as they were, in a file of version 2; a
+// job without any is written as version 1, as it always was.
 TEST(JobFile, ConstructionsRoundTripInVersion2) {
   TJob job = SampleJob();
   EXPECT_TRUE(JobFileBytes(job).contains(R"("version": 1)"));
   EXPECT_FALSE(JobFileBytes(job).contains("construction"));
   job.Details.Construction = {.Build = door::TBuild::MidRailThrough, .Horn = 25};
   job.Details.Allowances.Glass = -2;
+  job.WastePercent = 12;
   job.Doors[0].Construction = {
       .Widths = {.LeftStile = 95, .RightStile = 95, .BottomRail = 195, .MidRail = 170},
       .Remainder = door::TRemainder::Stiles,
@@ -421,6 +422,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"hinges": 3}}, "doors": []})",
                      QStringLiteral("details: \u201Chinges\u201D is not a field of a "
                                     "construction")},
+        TRefusalCase{"waste_beyond_all",
+                     R"({"format": "doorsketch-job", "version": 2, "details": {"wastePercent":
+                         101}, "doors": []})",
+                     QStringLiteral("details: \u201CwastePercent\u201D must be a whole number "
+                                    "from 0 to 100")},
         TRefusalCase{"glass_allowance_beyond_the_bound",
                      R"({"format": "doorsketch-job", "version": 2, "details": {"glassAllowance":
                          -1000001}, "doors": []})",
