@@ -214,8 +214,19 @@ case "$opened" in
 esac
 
 # The close button sits in the title bar Qt draws above the client area,
-# at its right end.
-xdotool mousemove "$((client_x + (client_w - 10) * scale))" "$((client_y - 15 * scale))" click 1
+# at its right end. On a loaded machine weston may take a click there for
+# the surface's activation alone, so the click is made again until the
+# program ends, within the usual patience.
+close_x=$((client_x + (client_w - 10) * scale))
+close_y=$((client_y - 15 * scale))
+deadline=$((SECONDS + patience))
+while kill -0 "$app_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+  xdotool mousemove "$close_x" "$close_y" click 1
+  for _ in $(seq 40); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+done
 expect_clean_exit "its close button was clicked"
 echo "PASS: on Wayland at scale $scale, Enter drew the initial door pixel for pixel, the refused" \
   "width brought its message and Enter closed it, the credit bar opened its page, the close" \
