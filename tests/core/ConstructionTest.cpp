@@ -13,6 +13,7 @@
 #include "CutPiecePrint.h"
 #include "RandomConstruction.h"
 #include "RowName.h"
+#include "SampleDoors.h"
 #include "Sheet.h"
 #include "SheetOverlaps.h"
 #include "ShopDrawing.h"
@@ -454,11 +455,7 @@ TEST(Construction, ChainsAddUpAndNoPieceIsLostOverRandomConstructions) {
                              kThreeOver,
                              kThreeShort,
                              {.DoorH = 3, .DoorW = 1, .Frames = 1, .MullionHOB = 1, .MullionW = 1},
-                             {.DoorH = 2147483647,
-                              .DoorW = 2147483647,
-                              .Frames = 4,
-                              .MullionHOB = 1,
-                              .MullionW = 1073741823}};
+                             doortest::kLargestDoor};
   for (const TDoorSpec& spec : doors) {
     for (std::uint64_t seed = 0; seed < 200; ++seed) {
       const TConstruction construction = doortest::RandomConstruction(seed, spec);

@@ -12,6 +12,7 @@
 #include "JobSheets.h"
 #include "JobStock.h"
 #include "RowName.h"
+#include "SampleDoors.h"
 #include "Sheet.h"
 #include "SheetOverlaps.h"
 
@@ -343,11 +344,7 @@ TEST(InchSheet, ExtremeDoorsInThirtySecondsFitWithoutOverlaps) {
   const TTextMeasure measure = FixedAdvanceMeasure();
   const std::vector<TDoorSpec> doors = {
       {.DoorH = 3, .DoorW = 1, .Frames = 4, .MullionHOB = 1, .MullionW = 1},
-      {.DoorH = 2147483647,
-       .DoorW = 2147483647,
-       .Frames = 4,
-       .MullionHOB = 1,
-       .MullionW = 1073741823}};
+      doortest::kLargestDoor};
   for (const TDoorSpec& spec : doors) {
     for (const TPaper paper : kAllPapers) {
       const TSheet sheet = LayoutSheet(spec, Details(TUnit::In, 32, paper), kProgram, measure);

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "ChainReading.h"
 #include "CutPiecePrint.h"
 #include "DrawingScale.h"
 #include "RandomConstruction.h"
 #include "RowName.h"
+#include "SampleDoors.h"
 #include "Sheet.h"
-#include "ChainReading.h"
 #include "SheetOverlaps.h"
 
 namespace door {
@@ -45,12 +46,7 @@ const TSheetDoor kDoors[] = {
       .Frames = 2,
       .MullionHOB = 2147483645,
       .MullionW = 1}},
-    {"largest_square_four_sections",
-     {.DoorH = 2147483647,
-      .DoorW = 2147483647,
-      .Frames = 4,
-      .MullionHOB = 1,
-      .MullionW = 1073741823}},
+    {"largest_square_four_sections", doortest::kLargestDoor},
     {"smallest_door", {.DoorH = 3, .DoorW = 1, .Frames = 1, .MullionHOB = 1, .MullionW = 1}},
     {"smallest_door_four_sections",
      {.DoorH = 3, .DoorW = 1, .Frames = 4, .MullionHOB = 1, .MullionW = 1}},
@@ -148,8 +144,8 @@ TEST_P(SheetOf, ChainsReadInTheOrderOfTheirSpans) {
     TDrawingDetails details = Details(TUnit::Mm, TPaper::A4);
     details.Construction = doortest::RandomConstruction(seed, spec);
     const TSheet sheet = LayoutSheet(spec, details, kProgram, measure);
-    const auto faults = doortest::ChainReadingFaults(MakeShopDrawing(spec, details.Construction),
-                                                     sheet.Drawing);
+    const auto faults =
+        doortest::ChainReadingFaults(MakeShopDrawing(spec, details.Construction), sheet.Drawing);
     EXPECT_TRUE(faults.empty()) << "seed " << seed << ": " << ::testing::PrintToString(faults);
   }
 }
@@ -279,7 +275,8 @@ TEST(Sheet, TitleBlockShowsLineBreaksAndWrapsTheNotes) {
     }
     return lines;
   };
-  const TDoorSpec spec{.DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
+  const TDoorSpec spec{
+      .DoorH = 2100, .DoorW = 1018, .Frames = 2, .MullionHOB = 500, .MullionW = 35};
   const TTextMeasure measure = FixedAdvanceMeasure();
   TSheet sheet = LayoutSheet(spec, details, kProgram, measure);
   EXPECT_EQ(valueOf(sheet.TitleBlock, "Door"), std::vector<std::string>{"L1 L2 L3 L4 L5"});

@@ -27,8 +27,7 @@ constexpr TDoorSpec kOneSection{
 // Sections of -12: the openings reach out of the door on the left.
 constexpr TDoorSpec kOpeningsOutside{
     .DoorH = 100, .DoorW = 1, .Frames = 4, .MullionHOB = 50, .MullionW = 10};
-constexpr TDoorSpec kHuge{
-    .DoorH = 2147483647, .DoorW = 2147483647, .Frames = 4, .MullionHOB = 1, .MullionW = 1073741823};
+constexpr TDoorSpec kHuge = doortest::kLargestDoor;
 
 struct TDrawingCase {
   const char* Name;

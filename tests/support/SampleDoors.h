@@ -20,4 +20,9 @@ inline constexpr door::TDoorSpec kMullionInBorder{
 inline constexpr door::TDoorSpec kWideDoor{
     .DoorH = 1000, .DoorW = 3000, .Frames = 3, .MullionHOB = 400, .MullionW = 50};
 
+// The largest square the checks let through, of four sections: the mullion
+// as wide as two of them can be.
+inline constexpr door::TDoorSpec kLargestDoor{
+    .DoorH = 2147483647, .DoorW = 2147483647, .Frames = 4, .MullionHOB = 1, .MullionW = 1073741823};
+
 }  // namespace doortest

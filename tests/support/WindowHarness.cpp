@@ -43,6 +43,12 @@ QSize DeviceSize(const QWidget& widget) {
   return (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize();
 }
 
+TWrappedCaption::TWrappedCaption() : Label(QStringLiteral("Mullion height above base"), &Panel) {
+  Panel.resize(600, 400);
+  Label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label.setWordWrap(true);
+}
+
 void TypeFileName(QFileDialog& dialog, const QString& name) {
   dialog.selectFile(name);
   if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {

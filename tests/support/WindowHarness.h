@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -60,6 +62,15 @@ qsizetype NamesOfFile(const QString& message, const QString& path);
 // selecting it: the name field holds what the dialog gives on Accept,
 // whatever its listing of a folder, still loading, selects meanwhile.
 void TypeFileName(QFileDialog& dialog, const QString& name);
+
+// "Mullion height above base", the caption that wraps on the form, on a
+// panel of its own: left and top aligned and wrapping, as the form sets it;
+// where it stands is the test's.
+struct TWrappedCaption {
+  TWrappedCaption();
+  QWidget Panel;
+  QLabel Label;
+};
 
 struct TShownMessage {
   QString Text;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "CaptionClearance.h"
+#include "WindowHarness.h"
 
 namespace {
 
@@ -43,11 +44,9 @@ void TCaptionClearanceTest::rowAboveTheControlStaysFree_data() {
 void TCaptionClearanceTest::rowAboveTheControlStaysFree() {
   QFETCH(int, spareRows);
   QFETCH(bool, widens);
-  QWidget panel;
-  panel.resize(600, 400);
-  QLabel label(QStringLiteral("Mullion height above base"), &panel);
-  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label.setWordWrap(true);
+  doortest::TWrappedCaption wrapped;
+  QWidget& panel = wrapped.Panel;
+  QLabel& label = wrapped.Label;
   const QFontMetrics metrics = label.fontMetrics();
   // Room for "Mullion height" on a line: the caption takes two.
   const int width = metrics.horizontalAdvance(QStringLiteral("Mullion height")) + 1;

@@ -194,11 +194,9 @@ void TLookTest::wrappedCaptionKeepsAboveTheControlUnderIt_data() {
 // still on two lines if it were drawn an average character wider.
 void TLookTest::wrappedCaptionKeepsAboveTheControlUnderIt() {
   QFETCH(int, lines);
-  QWidget panel;
-  panel.resize(600, 400);
-  QLabel label(QStringLiteral("Mullion height above base"), &panel);
-  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label.setWordWrap(true);
+  doortest::TWrappedCaption wrapped;
+  QWidget& panel = wrapped.Panel;
+  QLabel& label = wrapped.Label;
   const QFontMetrics metrics = label.fontMetrics();
   // Wide enough for "height above" on one line but, one pixel short of
   // "Mullion height", not for that: three lines; for "Mullion height", two.
