@@ -34,6 +34,11 @@ configure_file(${doorsketch_resources}/doorsketch.rc.in ${CMAKE_CURRENT_BINARY_D
   @ONLY)
 if(WIN32)
   target_sources(doorsketch PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/doorsketch.rc)
+  # The window tests run with the program's manifest, so that Windows gives
+  # them its visual style and resolution as it gives the program
+  # (cmake/QtTests.cmake).
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/test-manifest.rc "1 24 \"${DOORSKETCH_MANIFEST}\"\n")
+  add_library(doorsketch_test_manifest OBJECT ${CMAKE_CURRENT_BINARY_DIR}/test-manifest.rc)
 endif()
 if(TARGET doorsketch_console)
   set(DOORSKETCH_FILE_NAME doorsketch.com)

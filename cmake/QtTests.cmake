@@ -35,6 +35,10 @@ function(doorsketch_qt_test target)
   # What the program says of itself, for the tests that compare with it.
   doorsketch_program_facts(${target})
   doorsketch_warnings(${target})
+  # On Windows with the program's manifest (app/Install.cmake).
+  if(TARGET doorsketch_test_manifest)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:doorsketch_test_manifest>)
+  endif()
 
   set(runs)
   if(arg_RESOLUTIONS)

@@ -7,13 +7,15 @@
 // (ShowModalMessage, titled as TitleBar measures) its message function.
 // The radio group, static text and single-line paste give the form's
 // controls their Windows manners; ReadableColours keeps a colour readable
-// on the desktop's.
+// on the desktop's; ScaledIndicators sizes radio circles and check boxes
+// with the screen under Qt's Windows styles.
 
 #include "LongWordWrap.h"
 #include "MemoLines.h"
 #include "ModalMessage.h"
 #include "PictureArea.h"
 #include "RadioGroup.h"
+#include "ScaledIndicators.h"
 #include "ReadableColours.h"
 #include "SingleLinePaste.h"
 #include "StaticText.h"

@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStyleFactory>
+
+#include "ScaledIndicators.h"
 
 TApplication::TBeforeQt::TBeforeQt() {
   // The layout lands on whole device pixels only with a whole device pixel
@@ -27,4 +30,8 @@ TApplication::TApplication(int& argc, char** argv) : Application_(argc, argv) {
   }
   QApplication::setWindowIcon(icon);
   QApplication::setDesktopFileName(QStringLiteral("org.example.doorsketch"));
+  if (TScaledIndicatorStyle::Mends(*QApplication::style())) {
+    QApplication::setStyle(
+        new TScaledIndicatorStyle(QStyleFactory::create(QApplication::style()->name())));
+  }
 }

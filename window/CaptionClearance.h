@@ -20,6 +20,13 @@ QRect CaptionRect(const QLabel& label);
 // pixel before `field`, which lies to its right.
 void KeepCaptionClearOf(QLabel& label, const QWidget& field);
 
+// Keeps a wrapped caption on the lines its label's height holds, as many as
+// the design gave it: one that would wrap onto more (where a rasteriser
+// draws it a little wider than the design's) widens to its left, its
+// right edge kept, until it fits with an average character's width to
+// spare.
+void KeepCaptionOnItsLines(QLabel& label);
+
 // Gives a wrapped label the height its caption needs at its width, as long
 // as the caption then ends at least one pixel above `below`, the control
 // under it. A caption that would wrap onto more lines than that room holds

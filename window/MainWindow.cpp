@@ -214,11 +214,13 @@ void TForm1::PlaceControls(const design::TDesignScale& scale) {
   // The design's label sizes are what the original font measured; this
   // font runs a few pixels wider (150 against 147 for "Door Size (HxW)" at
   // 120 dpi). Grow a label rather than cut its caption off: the one-line
-  // labels to the right, the wrapped ones downward as far as the control
-  // under them, and to their left past that.
+  // labels to the right, the wrapped ones to their left rather than onto
+  // more lines than the design gave them, and downward as far as the
+  // control under them.
   for (QLabel* label : {Label1, Label2}) {
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   }
+  for (QLabel* label : {Label4, Label5}) KeepCaptionOnItsLines(*label);
   KeepCaptionAbove(*Label4, *Label5);
   KeepCaptionAbove(*Label5, *DrawBtn);
   for (QLabel* label : {Label1, Label2, Label4, Label5})

@@ -1,16 +1,19 @@
 // How the window looks, from the widgets' geometry and from their pixels,
 // offscreen on screens of several resolutions (one run per screen, see
-// CMakeLists.txt): every caption wholly shown and clear of every field, the
-// section count's caption on its frame, the panel's raised edge, and the
-// initial door where its sizes put it, worked out here rather than asked
-// of the core that draws it.
+// CMakeLists.txt): every caption wholly shown, on its lines and clear of
+// every field, the section count's caption on its frame, the items'
+// circles in proportion and alike, the focus clear of the button's
+// caption, the panel's raised edge, and the initial door where its sizes
+// put it, worked out here rather than asked of the core that draws it.
 
 #include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -59,6 +62,29 @@ std::optional<QRect> InkBounds(const QImage& image, QRgb background) {
   return bounds;
 }
 
+// The columns holding ink (pixels other than `background`), in runs: an
+// item's circle, then its caption.
+QList<std::pair<int, int>> InkColumnRuns(const QImage& image, QRgb background) {
+  QList<std::pair<int, int>> runs;
+  for (int x = 0; x < image.width(); ++x) {
+    bool ink = false;
+    for (int y = 0; y < image.height() && !ink; ++y) ink = image.pixel(x, y) != background;
+    if (!ink) continue;
+    if (!runs.isEmpty() && runs.last().second == x - 1)
+      runs.last().second = x;
+    else
+      runs.append({x, x});
+  }
+  return runs;
+}
+
+// The rows the ink of columns `first` to `last` takes.
+int InkRows(const QImage& image, int first, int last, QRgb background) {
+  const std::optional<QRect> ink =
+      InkBounds(image.copy(first, 0, last - first + 1, image.height()), background);
+  return ink ? ink->height() : 0;
+}
+
 QList<QLineEdit*> Fields(TForm1& form) {
   return {form.DoorHEdt, form.DoorWEdt, form.MullionHOBEdt, form.MullionWEdt};
 }
@@ -80,7 +106,12 @@ class TLookTest : public QObject {
   void captionsClearOfOneAnother();
   void wrappedCaptionKeepsAboveTheControlUnderIt_data();
   void wrappedCaptionKeepsAboveTheControlUnderIt();
+  void captionsOnTheLinesTheyWereGiven_data();
+  void captionsOnTheLinesTheyWereGiven();
   void groupCaptionOnItsFrame();
+  void itemCirclesInProportionToTheirText();
+  void circlesNotChosenLookAlike();
+  void focusRectangleClearOfTheCaption();
   void panelHasARaisedEdge();
   void initialDoorWhereItsSizesPutIt();
 };
@@ -231,6 +262,33 @@ void TLookTest::wrappedCaptionKeepsAboveTheControlUnderIt() {
   }
 }
 
+void TLookTest::captionsOnTheLinesTheyWereGiven_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<int>("lines");
+  QTest::newRow("Door Size (HxW)") << "Label1" << 1;
+  QTest::newRow("Mullion height above base") << "Label4" << 2;
+  QTest::newRow("Mullion Width") << "Label5" << 1;
+}
+
+// However the screen's rasteriser measures the font, a caption reads on as
+// many lines as the design drew it on.
+void TLookTest::captionsOnTheLinesTheyWereGiven() {
+  QFETCH(QString, label);
+  QFETCH(int, lines);
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  auto* shown = form.findChild<QLabel*>(label);
+  QVERIFY(shown);
+  const QRect caption = CaptionRect(*shown);
+  const int lineSpacing = shown->fontMetrics().lineSpacing();
+  QVERIFY2(qRound(static_cast<double>(caption.height()) / lineSpacing) == lines,
+           qPrintable(QStringLiteral("\"%1\" takes %2 rows at %3 a line, in %4")
+                          .arg(shown->text())
+                          .arg(caption.height())
+                          .arg(lineSpacing)
+                          .arg(Describe(shown->geometry()))));
+}
+
 // The caption sits on the top line of an etched frame (dark line, light
 // line below and right of it) that spans the group's whole box; the frame
 // is not filled, so the inside is the panel's colour.
@@ -303,6 +361,92 @@ void TLookTest::groupCaptionOnItsFrame() {
   QVERIFY2(ink->top() < first(top) && ink->bottom() >= end(top + 1), qPrintable(Describe(*ink)));
   QVERIFY2(ink->left() <= end(2) && ink->right() >= gap.width() - end(3),
            qPrintable(Describe(*ink)));
+}
+
+// Each item's circle stands as high as its digit or a little higher, as
+// Windows sizes it, at every resolution (13 pixels beside 16-pixel text
+// at 96 dpi).
+void TLookTest::itemCirclesInProportionToTheirText() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  for (int i = 0; i < form.NbrFramesGrp->Count(); ++i) {
+    QRadioButton& item = *form.NbrFramesGrp->Item(i);
+    const QImage image = Grab(item);
+    const QRgb ground = image.pixel(image.width() - 1, 0);
+    const QList<std::pair<int, int>> runs = InkColumnRuns(image, ground);
+    QVERIFY2(runs.size() >= 2, qPrintable(item.text()));
+    const int circle = InkRows(image, runs.first().first, runs.first().second, ground);
+    const int digit = InkRows(image, runs[1].first, runs.last().second, ground);
+    const double ratio = static_cast<double>(circle) / digit;
+    QVERIFY2(ratio >= 1.0 && ratio <= 1.6,
+             qPrintable(QStringLiteral("item %1: circle %2 rows, digit %3")
+                            .arg(item.text())
+                            .arg(circle)
+                            .arg(digit)));
+  }
+}
+
+// After the choice moves, the item left behind shows the same empty
+// circle as the items never chosen, once any change of state has settled.
+void TLookTest::circlesNotChosenLookAlike() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  TRadioGroup& group = *form.NbrFramesGrp;
+  QCursor::setPos(form.screen()->geometry().topLeft());
+  group.Item(1)->setFocus();
+  QTest::keyClick(group.Item(1), Qt::Key_Up);
+  QCOMPARE(group.ItemIndex(), 0);
+  QTest::qWait(1000);
+  const auto circleOf = [&](int index) {
+    const QImage image = Grab(*group.Item(index));
+    const QList<std::pair<int, int>> runs = InkColumnRuns(image, image.pixel(image.width() - 1, 0));
+    return runs.isEmpty() ? QImage() : image.copy(0, 0, runs.first().second + 2, image.height());
+  };
+  const QImage leftBehind = circleOf(1);
+  QVERIFY(!leftBehind.isNull());
+  for (const int never : {2, 3}) {
+    QVERIFY2(circleOf(never) == leftBehind,
+             qPrintable(QStringLiteral("the circle of \"2\" differs from that of \"%1\"")
+                            .arg(group.Item(never)->text())));
+  }
+}
+
+// The focused button's caption keeps a free pixel row above and below its
+// ink: nothing else is drawn there, not the focus rectangle's dots.
+void TLookTest::focusRectangleClearOfTheCaption() {
+  TForm1 form = TForm1::Create();
+  QVERIFY(ShowActive(form));
+  QPushButton& button = *form.DrawBtn;
+  QTRY_VERIFY(button.hasFocus());
+  const auto shown = [&] {
+    button.repaint();
+    return doortest::ShownPixels(form, button);
+  };
+  const QImage captioned = shown();
+  // Blanks for the caption: the same button with nothing drawn in its place.
+  const QString caption = button.text();
+  button.setText(QString(caption.size(), QLatin1Char(' ')));
+  const QImage bare = shown();
+  button.setText(caption);
+  QCOMPARE(bare.size(), captioned.size());
+  std::optional<QRect> ink;
+  for (int y = 0; y < bare.height(); ++y) {
+    for (int x = 0; x < bare.width(); ++x) {
+      if (bare.pixel(x, y) == captioned.pixel(x, y)) continue;
+      ink = ink ? ink->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
+    }
+  }
+  QVERIFY(ink);
+  for (int y = std::max(0, ink->top() - 1); y <= std::min(bare.height() - 1, ink->bottom() + 1);
+       ++y) {
+    for (int x = ink->left(); x <= ink->right(); ++x) {
+      QVERIFY2(bare.pixel(x, y) == bare.pixel(ink->left(), y),
+               qPrintable(QStringLiteral("drawing at (%1, %2) beside the caption's ink, %3")
+                              .arg(x)
+                              .arg(y)
+                              .arg(Describe(*ink))));
+    }
+  }
 }
 
 // Light along the top and left, dark along the bottom and right.
