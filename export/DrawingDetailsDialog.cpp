@@ -89,6 +89,9 @@ TDrawingDetailsDialog::TDrawingDetailsDialog(QWidget* parent, const door::TDrawi
   built->addRow(QStringLiteral("&Panel allowance:"), PanelAllowanceBox);
   built->addRow(QStringLiteral("&Glass allowance:"), GlassAllowanceBox);
   Pages->addTab(sheet, of == TOf::Job ? QStringLiteral("&Job") : QStringLiteral("&Sheet"));
+  // On a page of its own the construction keeps the margins the sheet's
+  // page has from its tab's frame.
+  ConstructionPage->layout()->setContentsMargins(form->contentsMargins());
   Pages->addTab(ConstructionPage, QStringLiteral("C&onstruction"));
   LayOutWithOkCancel(*this, *Pages);
 }
