@@ -12,12 +12,12 @@
 #include "WindowPlacement.h"
 
 TJobLink::TJobLink(QWidget& window, TPictureArea& picture, TShowDoor showDoor, TPressDraw pressDraw,
-                   const QWidget& keepClear)
+                   QList<const QWidget*> keepClear)
     : QObject(&window),
       ShowJobAction(new QAction(QStringLiteral("&Job..."), &window)),
       AddDoorAction(new QAction(QStringLiteral("Add Door to &Job"), &window)),
       Window_(window),
-      KeepClear_(keepClear),
+      KeepClear_(std::move(keepClear)),
       ShowDoor_(std::move(showDoor)),
       PressDraw_(std::move(pressDraw)) {
   ShowJobAction->setObjectName(QStringLiteral("ShowJobAction"));
@@ -94,7 +94,9 @@ void TJobLink::PlaceJobWindow() {
   // The main window's frame, as a shown window has one, stands for the
   // Job window's, which has none before it is first shown.
   const QSize frame = Window_.frameGeometry().size() - Window_.size();
-  const QRect keepClear(KeepClear_.mapToGlobal(QPoint(0, 0)), KeepClear_.size());
+  QRect keepClear;
+  for (const QWidget* widget : KeepClear_)
+    keepClear |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
   const QRect placed = PlaceBeside(Window_.frameGeometry(), keepClear, screen->availableGeometry(),
                                    window.size() + frame);
   window.resize(placed.size() - frame);

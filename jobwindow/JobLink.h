@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -19,7 +20,8 @@ class TPictureArea;
 // the window's keys and in the picture's context menu. The Job window is
 // made the first time it is wanted, so a start without a job makes nothing
 // of it, and then opens beside the main window, never over `keepClear`
-// (the text area). A door the Job window shows is drawn by `showDoor`, and
+// (the fields, the button and the text area: where the door is typed and
+// its sizes read). A door the Job window shows is drawn by `showDoor`, and
 // Draw it pressed by `pressDraw`, the main window's own, which the link
 // needs to know nothing else of: a press that draws calls DoorDrawn.
 class TJobLink final : public QObject {
@@ -27,7 +29,7 @@ class TJobLink final : public QObject {
   using TShowDoor = std::function<void(const door::TDoorSpec&)>;
   using TPressDraw = std::function<void()>;
   TJobLink(QWidget& window, TPictureArea& picture, TShowDoor showDoor, TPressDraw pressDraw,
-           const QWidget& keepClear);
+           QList<const QWidget*> keepClear);
   ~TJobLink() override;
 
   QAction* const ShowJobAction;
@@ -53,7 +55,7 @@ class TJobLink final : public QObject {
   void PlaceJobWindow();
 
   QWidget& Window_;
-  const QWidget& KeepClear_;
+  QList<const QWidget*> KeepClear_;
   TShowDoor ShowDoor_;
   TPressDraw PressDraw_;
   std::optional<door::TDoorSpec> Drawn_;  // by the press under way

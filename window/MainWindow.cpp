@@ -98,7 +98,9 @@ TForm1::TForm1(const design::TDesignScale& scale)
       ExportActions(new TExportActions(*this, *Image1)),
       JobLink(new TJobLink(
           *this, *Image1, [this](const door::TDoorSpec& spec) { ShowDoor(spec); },
-          [this] { DrawBtnClick(); }, *Memo1)),
+          [this] { DrawBtnClick(); },
+          {NbrFramesGrp, Label1, DoorHEdt, Label2, DoorWEdt, Label4, MullionHOBEdt, Label5,
+           MullionWEdt, DrawBtn, Memo1})),
       AboutAction(new QAction(QStringLiteral("&About Door Sketch"), this)) {
   setWindowTitle(QStringLiteral("Door Sketch"));
   SetUpControls();
