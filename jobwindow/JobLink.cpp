@@ -94,9 +94,13 @@ void TJobLink::PlaceJobWindow() {
   // The main window's frame, as a shown window has one, stands for the
   // Job window's, which has none before it is first shown.
   const QSize frame = Window_.frameGeometry().size() - Window_.size();
-  QRect keepClear;
+  // All of them where the screen has room, else the last alone.
+  QList<QRect> keepClear = {QRect()};
   for (const QWidget* widget : KeepClear_)
-    keepClear |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    keepClear.front() |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+  if (!KeepClear_.isEmpty())
+    keepClear.append(
+        QRect(KeepClear_.last()->mapToGlobal(QPoint(0, 0)), KeepClear_.last()->size()));
   const QRect placed = PlaceBeside(Window_.frameGeometry(), keepClear, screen->availableGeometry(),
                                    window.size() + frame);
   window.resize(placed.size() - frame);

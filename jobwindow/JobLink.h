@@ -19,11 +19,12 @@ class TPictureArea;
 // only when it passed the checks (whose messages the press shows); both on
 // the window's keys and in the picture's context menu. The Job window is
 // made the first time it is wanted, so a start without a job makes nothing
-// of it, and then opens beside the main window, never over `keepClear`
-// (the fields, the button and the text area: where the door is typed and
-// its sizes read). A door the Job window shows is drawn by `showDoor`, and
-// Draw it pressed by `pressDraw`, the main window's own, which the link
-// needs to know nothing else of: a press that draws calls DoorDrawn.
+// of it, and then opens beside the main window; where the screen has no
+// room there, clear of `keepClear` (the fields, the button and the text
+// area: where the door is typed and its sizes read) as far as the screen
+// has room, and never over the last of them (the text area). A door the Job window shows is drawn
+// by `showDoor`, and Draw it pressed by `pressDraw`, the main window's own, which the link needs to
+// know nothing else of: a press that draws calls DoorDrawn.
 class TJobLink final : public QObject {
  public:
   using TShowDoor = std::function<void(const door::TDoorSpec&)>;

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QUndoStack>
@@ -112,6 +113,26 @@ QList<QKeySequence> RedoKeys() {
 
 }  // namespace
 
+// As wide as its columns need at this screen's text, with room for longer
+// references, and 400 pixels high at 96 dpi, as much higher as the text
+// is: small enough to open beside the main window where the screen has
+// room, and showing every column whole at any resolution.
+QSize TJobWindow::FirstSize() const {
+  // The headings are about as wide as a door's values; the spare takes
+  // the rest.
+  int columns = 0;
+  for (int column = 0; column < Model->columnCount(); ++column)
+    columns += Table->horizontalHeader()->sectionSizeHint(column);
+  const int table = Table->verticalHeader()->sizeHint().width() + columns +
+                    2 * Table->frameWidth() +
+                    Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table) +
+                    12 * fontMetrics().averageCharWidth();
+  const double perInch = logicalDpiY() > 0 ? logicalDpiY() / 96.0 : 1.0;
+  const int width =
+      std::max({table, menuBar()->sizeHint().width(), findChild<QToolBar*>()->sizeHint().width()});
+  return {width, qRound(400 * std::max(1.0, perInch))};
+}
+
 TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
     : QMainWindow(parent, Qt::Window),
       Table(new QTableView(this)),
@@ -142,10 +163,6 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
       RecentMenu(new QMenu(QStringLiteral("Open &Recent"), this)),
       Link_(std::move(link)) {
   setObjectName(QStringLiteral("JobWindow"));
-  // 900 by 400 at 96 dpi, and as much larger as the screen's text is, so
-  // that its columns show whole at any resolution.
-  const double perInch = logicalDpiY() > 0 ? logicalDpiY() / 96.0 : 1.0;
-  resize(QSize(900, 400) * std::max(1.0, perInch));
   Table->setObjectName(QStringLiteral("JobTable"));
   Table->setModel(Model);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -180,6 +197,7 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   tools->addActions({AddDoorAction, RemoveDoorAction, MoveUpAction, MoveDownAction});
   tools->addSeparator();
   tools->addAction(JobDetailsAction);
+  resize(FirstSize());
 
   connect(NewAction, &QAction::triggered, this, &TJobWindow::New);
   connect(OpenAction, &QAction::triggered, this, &TJobWindow::Open);

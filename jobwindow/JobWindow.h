@@ -3,8 +3,8 @@
 // The Job window room: this window, its table (TJobTableModel, with the
 // undo stack of the job's changes), the recent jobs (RecentJobs), where
 // it opens (WindowPlacement) and the main window's way to it (TJobLink,
-// which is handed the functions that draw a door and press Draw it). Jobs are read and written by the
-// job file's room, and their sheets by the sheet's.
+// which is handed the functions that draw a door and press Draw it). Jobs are read and written by
+// the job file's room, and their sheets by the sheet's.
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
@@ -103,6 +103,7 @@ class TJobWindow final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QSize FirstSize() const;
   // Save / Discard / Cancel; true when the caller may go on.
   bool MaySetJobAside();
   // Before saving over the job's own file: true when it is as this window

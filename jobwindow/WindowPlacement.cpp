@@ -42,17 +42,27 @@ QRect FitIn(const QRect& part, TSide side, QSize size, int top) {
 
 qint64 Area(const QRect& rect) { return qint64{rect.width()} * rect.height(); }
 
+// The largest placement clear of `clear`, made smaller where it must be.
+QRect LargestClearOf(const QRect& clear, const QRect& screen, QSize size, int top) {
+  QRect best;
+  for (const TSide side : {TSide::Right, TSide::Left, TSide::Below, TSide::Above}) {
+    const QRect placed = FitIn(Beyond(clear, screen, side), side, size, top);
+    if (Area(placed) > Area(best)) best = placed;
+  }
+  return best;
+}
+
 }  // namespace
 
-QRect PlaceBeside(const QRect& main, const QRect& keepClear, const QRect& screen, QSize size) {
+QRect PlaceBeside(const QRect& main, const QList<QRect>& keepClear, const QRect& screen,
+                  QSize size) {
   for (const TSide side : {TSide::Right, TSide::Left}) {
     const QRect placed = FitIn(Beyond(main, screen, side), side, size, main.top());
     if (placed.size() == size) return placed;
   }
-  QRect best;
-  for (const TSide side : {TSide::Right, TSide::Left, TSide::Below, TSide::Above}) {
-    const QRect placed = FitIn(Beyond(keepClear, screen, side), side, size, main.top());
-    if (Area(placed) > Area(best)) best = placed;
+  for (const QRect& clear : keepClear) {
+    const QRect placed = LargestClearOf(clear, screen, size, main.top());
+    if (placed.size() == size) return placed;
   }
-  return best;
+  return keepClear.isEmpty() ? QRect() : LargestClearOf(keepClear.last(), screen, size, main.top());
 }

@@ -729,44 +729,49 @@ void TJobWindowTest::constructionOfEachDoor() {
 
 void TJobWindowTest::placedBeside_data() {
   QTest::addColumn<QRect>("main");
-  QTest::addColumn<QRect>("keepClear");
+  QTest::addColumn<QList<QRect>>("keepClear");
   QTest::addColumn<QRect>("screen");
   QTest::addColumn<QRect>("placed");
   const QRect full(0, 0, 1920, 1080);
-  QTest::newRow("room on the right")
-      << QRect(0, 100, 1000, 700) << QRect(30, 500, 500, 250) << full << QRect(1000, 100, 900, 400);
-  QTest::newRow("room on the left only") << QRect(920, 100, 1000, 700) << QRect(950, 500, 500, 250)
-                                         << full << QRect(20, 100, 900, 400);
+  // The main window's fields and text area, and its text area alone.
+  const auto parts = [](const QRect& main) {
+    return QList<QRect>{QRect(main.x() + 32, main.y() + 64, 521, 609),
+                        QRect(main.x() + 32, main.y() + 400, 521, 273)};
+  };
+  QTest::newRow("room on the right") << QRect(0, 100, 1000, 700) << parts(QRect(0, 100, 1000, 700))
+                                     << full << QRect(1000, 100, 900, 400);
+  QTest::newRow("room on the left only")
+      << QRect(920, 100, 1000, 700) << parts(QRect(920, 100, 1000, 700)) << full
+      << QRect(20, 100, 900, 400);
   QTest::newRow("no room beside: over the picture, clear of the fields and text")
-      << QRect(357, 183, 1206, 713) << QRect(389, 247, 521, 609) << full
+      << QRect(357, 183, 1206, 713) << parts(QRect(357, 183, 1206, 713)) << full
       << QRect(910, 183, 900, 400);
-  QTest::newRow("a small screen: made smaller, clear of the fields and text")
-      << QRect(-203, -56, 1206, 713) << QRect(-171, 8, 521, 609) << QRect(0, 0, 800, 600)
-      << QRect(350, 0, 450, 400);
+  QTest::newRow("no room clear of the fields: above the text")
+      << QRect(197, 143, 1206, 713) << parts(QRect(197, 143, 1206, 713)) << QRect(0, 0, 1600, 1000)
+      << QRect(0, 143, 900, 400);
+  QTest::newRow("a small screen: made smaller, clear of the text")
+      << QRect(-203, -56, 1206, 713) << parts(QRect(-203, -56, 1206, 713)) << QRect(0, 0, 800, 600)
+      << QRect(0, 0, 800, 344);
 }
 
 void TJobWindowTest::placedBeside() {
   QFETCH(QRect, main);
-  QFETCH(QRect, keepClear);
+  QFETCH(QList<QRect>, keepClear);
   QFETCH(QRect, screen);
   QFETCH(QRect, placed);
   QCOMPARE(PlaceBeside(main, keepClear, screen, QSize(900, 400)), placed);
 }
 
 // On the screen the tests run on, the Job window opens on it and never
-// over the main window's fields, its button or its text area.
+// over the main window's text area.
 void TJobWindowTest::opensClearOfTheTextArea() {
   TForm1 form = TForm1::Create();
   QVERIFY(doortest::ShowActive(form));
   QTest::keyClick(&form, Qt::Key_J, Qt::ControlModifier);
   TJobWindow& job = form.JobLink->Window();
   QVERIFY(QTest::qWaitForWindowExposed(&job));
-  for (const QWidget* control : std::initializer_list<const QWidget*>{
-           form.NbrFramesGrp, form.DoorHEdt, form.DoorWEdt, form.MullionHOBEdt, form.MullionWEdt,
-           form.DrawBtn, form.Memo1}) {
-    const QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
-    QVERIFY2(!job.frameGeometry().intersects(shown), qPrintable(control->objectName()));
-  }
+  const QRect memo(form.Memo1->mapToGlobal(QPoint(0, 0)), form.Memo1->size());
+  QVERIFY(!job.frameGeometry().intersects(memo));
   QVERIFY(form.screen()->availableGeometry().contains(job.frameGeometry()));
   QVERIFY(job.width() > 0 && job.height() > 0);
 }
