@@ -94,13 +94,13 @@ void TJobLink::PlaceJobWindow() {
   // The main window's frame, as a shown window has one, stands for the
   // Job window's, which has none before it is first shown.
   const QSize frame = Window_.frameGeometry().size() - Window_.size();
+  const auto onScreen = [](const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+  };
   // All of them where the screen has room, else the last alone.
   QList<QRect> keepClear = {QRect()};
-  for (const QWidget* widget : KeepClear_)
-    keepClear.front() |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-  if (!KeepClear_.isEmpty())
-    keepClear.append(
-        QRect(KeepClear_.last()->mapToGlobal(QPoint(0, 0)), KeepClear_.last()->size()));
+  for (const QWidget* widget : KeepClear_) keepClear.front() |= onScreen(widget);
+  if (!KeepClear_.isEmpty()) keepClear.append(onScreen(KeepClear_.last()));
   const QRect placed = PlaceBeside(Window_.frameGeometry(), keepClear, screen->availableGeometry(),
                                    window.size() + frame);
   window.resize(placed.size() - frame);

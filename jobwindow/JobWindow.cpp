@@ -117,7 +117,7 @@ QList<QKeySequence> RedoKeys() {
 // references, and 400 pixels high at 96 dpi, as much higher as the text
 // is: small enough to open beside the main window where the screen has
 // room, and showing every column whole at any resolution.
-QSize TJobWindow::FirstSize() const {
+QSize TJobWindow::FirstSize(const QToolBar& tools) const {
   // The headings are about as wide as a door's values; the spare takes
   // the rest.
   int columns = 0;
@@ -128,8 +128,7 @@ QSize TJobWindow::FirstSize() const {
                     Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table) +
                     12 * fontMetrics().averageCharWidth();
   const double perInch = logicalDpiY() > 0 ? logicalDpiY() / 96.0 : 1.0;
-  const int width =
-      std::max({table, menuBar()->sizeHint().width(), findChild<QToolBar*>()->sizeHint().width()});
+  const int width = std::max({table, menuBar()->sizeHint().width(), tools.sizeHint().width()});
   return {width, qRound(400 * std::max(1.0, perInch))};
 }
 
@@ -197,7 +196,7 @@ TJobWindow::TJobWindow(TMainWindowLink link, QWidget* parent)
   tools->addActions({AddDoorAction, RemoveDoorAction, MoveUpAction, MoveDownAction});
   tools->addSeparator();
   tools->addAction(JobDetailsAction);
-  resize(FirstSize());
+  resize(FirstSize(*tools));
 
   connect(NewAction, &QAction::triggered, this, &TJobWindow::New);
   connect(OpenAction, &QAction::triggered, this, &TJobWindow::Open);

@@ -18,6 +18,7 @@ class QAction;
 class QMenu;
 class QPrinter;
 class QTableView;
+class QToolBar;
 class TJobTableModel;
 
 // The Job window: the doors of one order in a table, kept in a job file.
@@ -103,7 +104,7 @@ class TJobWindow final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QSize FirstSize() const;
+  QSize FirstSize(const QToolBar& tools) const;
   // Save / Discard / Cancel; true when the caller may go on.
   bool MaySetJobAside();
   // Before saving over the job's own file: true when it is as this window

@@ -60,9 +60,11 @@ QRect PlaceBeside(const QRect& main, const QList<QRect>& keepClear, const QRect&
     const QRect placed = FitIn(Beyond(main, screen, side), side, size, main.top());
     if (placed.size() == size) return placed;
   }
+  // Where none leaves room for the whole size, the last's, made smaller.
+  QRect placed;
   for (const QRect& clear : keepClear) {
-    const QRect placed = LargestClearOf(clear, screen, size, main.top());
-    if (placed.size() == size) return placed;
+    placed = LargestClearOf(clear, screen, size, main.top());
+    if (placed.size() == size) break;
   }
-  return keepClear.isEmpty() ? QRect() : LargestClearOf(keepClear.last(), screen, size, main.top());
+  return placed;
 }

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QStyleFactory>
+#include <QStyle>
 
 #include "ScaledIndicators.h"
 
@@ -30,8 +30,7 @@ TApplication::TApplication(int& argc, char** argv) : Application_(argc, argv) {
   }
   QApplication::setWindowIcon(icon);
   QApplication::setDesktopFileName(QStringLiteral("org.example.doorsketch"));
-  if (TScaledIndicatorStyle::Mends(*QApplication::style())) {
-    QApplication::setStyle(
-        new TScaledIndicatorStyle(QStyleFactory::create(QApplication::style()->name())));
-  }
+  // The proxy takes the platform's style over rather than making another.
+  if (QStyle* platform = QApplication::style(); TScaledIndicatorStyle::Mends(*platform))
+    QApplication::setStyle(new TScaledIndicatorStyle(platform));
 }

@@ -68,7 +68,7 @@ void TScaledWindowsTest::aboutBoxInProportion() {
   int textWidth = 0;
   int textHeight = 0;
   QStringList broken;
-  QStringList addresses;
+  QStringList parts = {QtLicencePlace()};  // and the box's addresses
   doortest::TMessageCloser closer([&](const QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label) return;
@@ -76,13 +76,11 @@ void TScaledWindowsTest::aboutBoxInProportion() {
     textHeight = label->fontMetrics().height();
     QTextDocument document;
     document.setHtml(label->text());
-    QStringList parts = {QtLicencePlace()};
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
       for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
         if (fragment.fragment().charFormat().isAnchor()) parts.append(fragment.fragment().text());
       }
     }
-    addresses = parts;
     for (const QString& part : parts) {
       if (LinesOf(*label, part) != 1) broken.append(part);
     }
@@ -90,7 +88,7 @@ void TScaledWindowsTest::aboutBoxInProportion() {
   ShowAboutBox(&form);
 
   QCOMPARE(closer.Messages.size(), 1);
-  QVERIFY2(addresses.size() >= 2, qPrintable(addresses.join(u'\n')));
+  QVERIFY2(parts.size() >= 2, qPrintable(parts.join(u'\n')));
   QVERIFY2(
       textWidth >= 30 * textHeight,
       qPrintable(QStringLiteral("%1 pixels wide for text %2 high").arg(textWidth).arg(textHeight)));
